@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Byte strings. Character classes are ASCII, whatever the locale; other bytes pass unchanged.
+namespace orvik::base {
+
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+constexpr bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool IsAlpha(char c) { return IsLower(c) || IsUpper(c); }
+constexpr bool IsAlnum(char c) { return IsAlpha(c) || IsDigit(c); }
+constexpr bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool IsNameByte(char c) { return IsAlnum(c) || c == '_'; }
+
+// A letter or "_", then letters, digits and "_". Key words count.
+bool IsIdentifier(std::string_view text);
+
+std::string AsciiLower(std::string_view text);
+std::string AsciiUpper(std::string_view text);
+
+// Raises the first byte and leaves the rest.
+std::string Capitalize(std::string_view text);
+
+// Without white space at either end.
+std::string_view Strip(std::string_view text);
+
+// The pieces between separators, empty ones included; never an empty list.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+std::string ReplaceAll(std::string_view text, char byte, std::string_view replacement);
+
+}  // namespace orvik::base

@@ -1,0 +1,227 @@
+#include "orvik/dataset/file_reader.h"
+
+#include <unordered_map>
+
+#include "orvik/base/bytes.h"
+#include "orvik/base/error.h"
+#include "orvik/base/file.h"
+#include "orvik/dataset/rows.h"
+#include "orvik/dataset/text_parser.h"
+#include "orvik/lua/api.h"
+#include "orvik/lua/package.h"
+
+namespace orvik::dataset {
+namespace {
+
+using lua::Value;
+
+void HookRows(const Value& dataset, const Value& hooks) {
+  lua_State* state = dataset.context().raw();
+  dataset.Push(state);
+  for (lua_pushnil(state); lua_next(state, -2) != 0; lua_pop(state, 1)) {
+    if (!lua_istable(state, -1)) continue;
+    hooks.Push(state);
+    lua_setmetatable(state, -2);
+  }
+  lua_pop(state, 1);
+}
+
+// Follows the few kinds of statement that a dataset file is made of, by what they mean rather than
+// by how our writer words them. Anything else is refused, never passed over.
+class FileReader {
+ public:
+  FileReader(lua::Context context, std::string_view text, const std::string& source)
+      : context_(context),
+        parser_(context, text, source, [this](std::string_view name) { return Resolve(name); }),
+        scopes_(1) {}
+
+  Value Read() {
+    while (!parser_.Accept("return")) {
+      if (parser_.AtEnd()) parser_.Fail("the file does not return its dataset");
+      ReadStatement();
+    }
+    Value dataset = ReadTable();
+    parser_.Accept(";");
+    parser_.ExpectEnd();
+    if (scopes_.size() > 1) parser_.Expect("end");
+    if (function_count_ > 0 &&
+        (function_count_ > 1 || !row_hooks_ || !row_hooks_.RawGet("__newindex").IsFunction())) {
+      parser_.Fail("the only function of a dataset file is the write hook of its rows");
+    }
+    return dataset;
+  }
+
+ private:
+  void ReadStatement() {
+    if (parser_.Accept(";")) return;
+    const std::string_view word = parser_.ReadName();
+    if (word == "local") {
+      ReadLocal();
+    } else if (word == "do") {
+      scopes_.emplace_back();
+    } else if (word == "end" && scopes_.size() > 1) {
+      scopes_.pop_back();
+    } else if (word == "for") {
+      ReadRowLoop();
+    } else if (word == "setmetatable") {
+      ReadSetMetatable();
+    } else {
+      ReadAssignment(Local(word));
+    }
+  }
+
+  void ReadLocal() {
+    const bool is_function = parser_.Accept("function");
+    const std::string_view name = parser_.ReadName();
+    if (!is_function) parser_.Expect("=");
+    Value value = is_function ? ReadWriteHook() : parser_.ReadValue();
+    scopes_.back()[name] = std::move(value);
+  }
+
+  // `table[key] = value` or `table.key = value`.
+  void ReadAssignment(const Value& table) {
+    const Value key = ReadIndex();
+    if (!table.IsTable() || key.IsNil()) parser_.Fail("expected an assignment to a table's entry");
+    parser_.Expect("=");
+    table.RawSet(key, parser_.ReadValue());
+  }
+
+  // `for _, row in pairs(dataset) do setmetatable(row, hooks) end`, also with `next`, with the row
+  // as `dataset[key]`, and with a test that the row is a table.
+  void ReadRowLoop() {
+    const std::string_view key = parser_.ReadName();
+    const std::string_view row = parser_.Accept(",") ? parser_.ReadName() : std::string_view();
+    parser_.Expect("in");
+    const bool by_next = parser_.Accept("next");
+    ExpectAll(by_next ? Tokens{","} : Tokens{"pairs", "("});
+    const std::string_view name = parser_.ReadName();
+    ExpectAll(by_next ? Tokens{"do"} : Tokens{")", "do"});
+    const auto expect_row = [&] {
+      if (row.empty() || !parser_.Accept(row)) ExpectAll({name, "[", key, "]"});
+    };
+
+    const bool guarded = parser_.Accept("if");
+    if (guarded) {
+      ExpectAll({"type", "("});
+      expect_row();
+      ExpectAll({")", "=="});
+      if (!parser_.Accept("'table'")) parser_.Expect("\"table\"");
+      parser_.Expect("then");
+    }
+    ExpectAll({"setmetatable", "("});
+    expect_row();
+    parser_.Expect(",");
+    row_hooks_ = ReadTable();
+    parser_.Expect(")");
+    parser_.Accept(";");
+    ExpectAll(guarded ? Tokens{"end", "end"} : Tokens{"end"});
+
+    if (!Local(name).IsTable()) parser_.Fail(fmt::format("\"{}\" is no table", name));
+    HookRows(Local(name), row_hooks_);
+  }
+
+  Value ReadSetMetatable() {
+    parser_.Expect("(");
+    Value table = ReadTable();
+    parser_.Expect(",");
+    const Value hooks = ReadTable();
+    parser_.Expect(")");
+    table.SetMetatable(hooks);
+    return table;
+  }
+
+  // Whatever a write hook says, it is there to refuse; its text is skipped.
+  Value ReadWriteHook() {
+    for (int open_blocks = 1; open_blocks > 0;) {
+      const std::string_view token = parser_.ReadToken();
+      if (token == "function" || token == "do" || token == "if") ++open_blocks;
+      if (token == "end") --open_blocks;
+    }
+    ++function_count_;
+    return WriteRefusal(context_);
+  }
+
+  // `createtable and createtable(n, 0) or {}`, after its first word.
+  Value ReadPreallocation() {
+    ExpectAll({"and", "createtable", "("});
+    parser_.ReadValue();
+    parser_.Expect(",");
+    parser_.ReadValue();
+    ExpectAll({")", "or", "{", "}"});
+    return context_.NewTable();
+  }
+
+  Value Resolve(std::string_view name) {
+    if (name == "function") return ReadWriteHook();
+    if (name == "createtable") return ReadPreallocation();
+    if (name == "setmetatable") return ReadSetMetatable();
+    const Value& local = Local(name);
+    const Value key = ReadIndex();
+    if (key.IsNil()) return local;
+    Value entry = local.IsTable() ? local.RawGet(key) : Value();
+    if (entry.IsNil()) parser_.Fail(fmt::format("{}[{}] is not set", name, key.ToText()));
+    return entry;
+  }
+
+  // The key of `[key]` or `.key`; nil when neither follows.
+  Value ReadIndex() {
+    if (parser_.Accept(".")) return context_.NewValue(parser_.ReadName());
+    if (!parser_.Accept("[")) return {};
+    Value key = parser_.ReadValue();
+    parser_.Expect("]");
+    return key;
+  }
+
+  Value ReadTable() {
+    Value table = parser_.ReadValue();
+    if (!table.IsTable()) parser_.Fail(fmt::format("expected a table, got a {}", table.TypeName()));
+    return table;
+  }
+
+  const Value& Local(std::string_view name) const {
+    for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
+      if (const auto found = scope->find(name); found != scope->end()) return found->second;
+    }
+    parser_.Fail(fmt::format("unknown name \"{}\"", name));
+  }
+
+  using Tokens = std::vector<std::string_view>;
+  void ExpectAll(const Tokens& tokens) {
+    for (const std::string_view token : tokens) parser_.Expect(token);
+  }
+
+  lua::Context context_;
+  TextParser parser_;
+  std::vector<std::unordered_map<std::string_view, Value>> scopes_;
+  Value row_hooks_;
+  int function_count_ = 0;
+};
+
+}  // namespace
+
+Value ParseDatasetFile(lua::Context context, std::string_view text, const std::string& source) {
+  return FileReader(context, text, source).Read();
+}
+
+std::string DatasetFile(const std::string& folder, std::string_view name) {
+  return folder + "/" + lua::ModuleFileName(name);
+}
+
+std::vector<std::string> DatasetNames(const std::string& folder) {
+  std::vector<std::string> names = base::ListFiles(folder, lua::kModuleExtension);
+  for (std::string& name : names) {
+    name.resize(name.size() - lua::kModuleExtension.size());
+    name = base::ReplaceAll(name, '/', ".");
+  }
+  return names;
+}
+
+Value ReadDataset(lua::Context context, const std::string& folder, std::string_view name) {
+  const std::string file = DatasetFile(folder, name);
+  if (!base::IsFile(file)) throw base::Error("no such dataset \"{}\": no file {}", name, file);
+  Value dataset = ParseDatasetFile(context, base::ReadFile(file), file);
+  FinishDataset(dataset, name, file);
+  return dataset;
+}
+
+}  // namespace orvik::dataset

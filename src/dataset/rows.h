@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "orvik/lua/value.h"
+
+// Read-only rows. A write hook only sees absent fields, so a loaded row is an empty table whose
+// read hook is the table of its own fields, whose read hook in turn is the defaults record. Reading
+// a field thus stays inside the interpreter.
+namespace orvik::dataset {
+
+inline constexpr std::string_view kReadOnlyMessage = "Attempt to modify read-only table";
+
+// Makes what a dataset file answered a loaded dataset: its rows turn read-only, and it is told its
+// `__name` and `__sourcefile`.
+void FinishDataset(const lua::Value& dataset, std::string_view name, std::string_view file);
+
+// What a table itself holds: a read-only row's own fields, or else the table. Only for reading.
+lua::Value OwnFields(const lua::Value& table);
+
+// OwnFields of the table on top of the stack, pushed above it.
+void PushOwnFields(lua_State* state);
+
+// The defaults record of a dataset; nil when it has none.
+lua::Value Defaults(const lua::Value& dataset);
+
+// A function that raises kReadOnlyMessage.
+lua::Value WriteRefusal(lua::Context context);
+
+}  // namespace orvik::dataset

@@ -1,0 +1,200 @@
+#include "orvik/dataset/sheet.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "orvik/base/bytes.h"
+#include "orvik/base/csv.h"
+#include "orvik/base/error.h"
+#include "orvik/base/number_text.h"
+#include "orvik/dataset/schema.h"
+#include "orvik/dataset/text_parser.h"
+
+namespace orvik::dataset {
+namespace {
+
+constexpr std::string_view kRemarksColumn = "#";
+constexpr auto kTypeNames = std::to_array<std::string_view>({"int", "number", "text", "list"});
+
+bool IsBlank(const std::string& cell) { return base::Strip(cell).empty(); }
+
+class SheetParser {
+ public:
+  SheetParser(lua::Context context, std::string_view text, const std::string& source)
+      : context_(context), source_(source), reader_(text, source) {}
+
+  Sheet Parse() && {
+    ReadMasked();
+    const lua::Integer pinned_hash = WholeNumber("hash", ReadSetting("hash"));
+    const int hash_line = reader_.line();
+    ReadFields();
+    ReadTypes();
+    if (sheet_.hash != pinned_hash) {
+      throw base::Error("{}:{}: hash: the sheet says {}, but its fields give {}", source_,
+                        hash_line, pinned_hash, sheet_.hash);
+    }
+    ReadDefaults();
+    ReadRows();
+    return std::move(sheet_);
+  }
+
+ private:
+  void ReadHeading(std::string_view label) {
+    if (!reader_.Next(cells_)) Fail(label, "this heading line is missing");
+    if (base::Strip(cells_[0]) != label) {
+      Fail(label, fmt::format("expected this heading line, got \"{}\"", cells_[0]));
+    }
+  }
+
+  std::string_view ReadSetting(std::string_view label) {
+    ReadHeading(label);
+    if (cells_.size() < 2) Fail(label, "the value is missing");
+    return base::Strip(cells_[1]);
+  }
+
+  void ReadMasked() {
+    const std::string flag = base::AsciiLower(ReadSetting("masked"));  // spreadsheets write TRUE
+    if (flag != "true" && flag != "false") FailCell("masked", "true or false", cells_[1]);
+    sheet_.masked = flag == "true";
+  }
+
+  void ReadFields() {
+    ReadHeading("field");
+    while (IsBlank(cells_.back())) cells_.pop_back();
+    has_remarks_ = base::Strip(cells_.back()) == kRemarksColumn;
+    if (has_remarks_) cells_.pop_back();
+    std::unordered_set<std::string_view> seen;
+    for (size_t i = 1; i < cells_.size(); ++i) {
+      const std::string_view name = base::Strip(cells_[i]);
+      if (name.empty()) Fail(fmt::format("column {}", i + 1), "the field has no name");
+      if (name == kRemarksColumn) Fail(name, "the remarks must be the last column");
+      if (name.starts_with("__")) Fail(name, "names that begin with \"__\" are reserved");
+      if (!seen.insert(name).second) Fail(name, "duplicate field");
+      sheet_.columns.push_back({.name = std::string(name)});
+    }
+  }
+
+  void ReadTypes() {
+    ReadHeading("type");
+    CheckWidth();
+    std::vector<SchemaField> schema;
+    for (size_t i = 0; i < sheet_.columns.size(); ++i) {
+      Column& column = sheet_.columns[i];
+      const auto* found = std::ranges::find(kTypeNames, base::Strip(cells_[i + 1]));
+      if (found == kTypeNames.end())
+        FailCell(column.name, "int, number, text or list", cells_[i + 1]);
+      column.type = static_cast<CellType>(found - kTypeNames.begin());
+      schema.push_back({column.name, column.type == CellType::kList});
+    }
+    sheet_.hash = SchemaHash(std::move(schema));
+  }
+
+  void ReadDefaults() {
+    ReadHeading("default");
+    std::vector<lua::Value> defaults = Cells();
+    for (size_t i = 0; i < defaults.size(); ++i) {
+      sheet_.columns[i].default_value = std::move(defaults[i]);
+    }
+  }
+
+  void ReadRows() {
+    std::unordered_map<lua::Integer, int> line_of_key;
+    int blank_line = 0;
+    while (reader_.Next(cells_)) {
+      if (std::ranges::all_of(cells_, IsBlank)) {
+        if (blank_line == 0) blank_line = reader_.line();
+        continue;
+      }
+      if (blank_line != 0) Fail("key", fmt::format("a row after the blank line {}", blank_line));
+      const lua::Integer key = WholeNumber("key", cells_[0]);
+      if (const auto [first, is_new] = line_of_key.emplace(key, reader_.line()); !is_new) {
+        Fail("key", fmt::format("duplicate key {}, first on line {}", key, first->second));
+      }
+      sheet_.rows.push_back({key, Cells()});
+    }
+    std::ranges::sort(sheet_.rows, {}, &SheetRow::key);
+  }
+
+  void CheckWidth() const {
+    const size_t width = sheet_.columns.size() + 1;
+    if (cells_.size() < width) {
+      Fail(sheet_.columns[cells_.size() - 1].name, "the row is short: it ends before this field");
+    }
+    for (size_t i = has_remarks_ ? width + 1 : width; i < cells_.size(); ++i) {
+      if (!IsBlank(cells_[i]))
+        FailCell(fmt::format("column {}", i + 1), "no more cells", cells_[i]);
+    }
+  }
+
+  std::vector<lua::Value> Cells() const {
+    CheckWidth();
+    std::vector<lua::Value> values;
+    values.reserve(sheet_.columns.size());
+    for (size_t i = 0; i < sheet_.columns.size(); ++i) {
+      values.push_back(Cell(sheet_.columns[i], cells_[i + 1]));
+    }
+    return values;
+  }
+
+  lua::Value Cell(const Column& column, std::string_view cell) const {
+    if (column.type == CellType::kInt) return lua::Value(WholeNumber(column.name, cell));
+    if (column.type == CellType::kNumber) return Number(column.name, cell);
+    if (column.type == CellType::kList) return List(column.name, cell);
+    return context_.NewValue(cell);
+  }
+
+  // The lowest integer has no literal: the interpreter would read it back as a float.
+  lua::Integer WholeNumber(std::string_view field, std::string_view cell) const {
+    const std::optional<lua::Integer> number = base::ParseInteger(base::Strip(cell));
+    if (!number || *number == std::numeric_limits<lua::Integer>::min()) {
+      FailCell(field, "a whole number", cell);
+    }
+    return *number;
+  }
+
+  // Rounded as the file will hold it, so that it compares with the default as it will there.
+  lua::Value Number(std::string_view field, std::string_view cell) const {
+    if (base::ParseInteger(base::Strip(cell))) return lua::Value(WholeNumber(field, cell));
+    std::optional<double> number = base::ParseNumber(base::Strip(cell));
+    if (number) number = base::ParseNumber(base::NumberText(*number));
+    if (!number) FailCell(field, "a number", cell);
+    return lua::Value(*number);
+  }
+
+  lua::Value List(std::string_view field, std::string_view cell) const {
+    if (!base::Strip(cell).starts_with('{')) FailCell(field, "a list such as {1,2} or {}", cell);
+    try {
+      return ParseValue(context_, cell);
+    } catch (const base::Error& error) {
+      Fail(field, fmt::format("in the list \"{}\": {}", cell, error.what()));
+    }
+  }
+
+  [[noreturn]] void FailCell(std::string_view field, std::string_view expected,
+                             std::string_view cell) const {
+    Fail(field, fmt::format("expected {}, got \"{}\"", expected, cell));
+  }
+
+  [[noreturn]] void Fail(std::string_view field, std::string_view problem) const {
+    throw base::Error("{}:{}: {}: {}", source_, reader_.line(), field, problem);
+  }
+
+  lua::Context context_;
+  const std::string& source_;
+  base::SpreadsheetReader reader_;
+  std::vector<std::string> cells_;  // of the current line
+  bool has_remarks_ = false;
+  Sheet sheet_;
+};
+
+}  // namespace
+
+Sheet ParseSheet(lua::Context context, std::string_view text, const std::string& source) {
+  return SheetParser(context, text, source).Parse();
+}
+
+}  // namespace orvik::dataset

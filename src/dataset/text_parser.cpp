@@ -1,0 +1,303 @@
+#include "orvik/dataset/text_parser.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <utility>
+
+#include "orvik/base/bytes.h"
+#include "orvik/base/error.h"
+#include "orvik/dataset/nesting.h"
+#include "orvik/lua/api.h"
+#include "orvik/lua/syntax.h"
+
+namespace orvik::dataset {
+namespace {
+
+constexpr size_t kNone = std::string_view::npos;
+
+// A table's first items wait on the stack, so that most tables are made at their final size.
+constexpr int kWaitingItems = 64;
+
+bool StartsName(char c) { return base::IsAlpha(c) || c == '_'; }
+
+// Puts a table in place of the `items` keys and values on top of the stack.
+void GatherItems(lua_State* state, int items, int positional) {
+  const int first = lua_gettop(state) - 2 * items + 1;
+  lua_createtable(state, positional, items - positional);
+  for (int key = first; key < first + 2 * items; key += 2) {
+    lua_pushvalue(state, key);
+    lua_pushvalue(state, key + 1);
+    lua_rawset(state, -3);
+  }
+  lua_copy(state, -1, first);
+  lua_settop(state, first);
+}
+
+}  // namespace
+
+TextParser::TextParser(lua::Context context, std::string_view text, std::string source,
+                       NameResolver resolver)
+    : state_(context.raw()),
+      text_(text),
+      rest_(text),
+      source_(std::move(source)),
+      resolver_(std::move(resolver)) {
+  if (rest_.starts_with(base::kUtf8Mark)) rest_.remove_prefix(base::kUtf8Mark.size());
+}
+
+lua::Value TextParser::ReadValue() {
+  lua::DropPushedOnThrow(state_, [this] { PushValue(); });
+  return lua::Value::Pop(state_);
+}
+
+std::string_view TextParser::ReadName() {
+  if (!StartsName(Peek())) FailExpecting("a name");
+  return TakeWord();
+}
+
+std::string_view TextParser::ReadToken() {
+  const char first = Peek();
+  if (rest_.empty()) FailExpecting("more text");
+  if (base::IsNameByte(first)) return TakeWord();
+  const std::string_view start = rest_;
+  if (first == '"' || first == '\'') {
+    ReadValue();
+  } else {
+    rest_.remove_prefix(1);
+  }
+  return start.substr(0, start.size() - rest_.size());
+}
+
+bool TextParser::Accept(std::string_view token) {
+  Peek();
+  if (!rest_.starts_with(token)) return false;
+  const bool word_goes_on = base::IsNameByte(token.back()) && rest_.size() > token.size() &&
+                            base::IsNameByte(rest_[token.size()]);
+  if (!word_goes_on) rest_.remove_prefix(token.size());
+  return !word_goes_on;
+}
+
+void TextParser::Expect(std::string_view token) {
+  if (!Accept(token)) FailExpecting(fmt::format("\"{}\"", token));
+}
+
+bool TextParser::AtEnd() {
+  Peek();
+  return rest_.empty();
+}
+
+void TextParser::ExpectEnd() {
+  if (!AtEnd()) FailExpecting("the end of the text");
+}
+
+void TextParser::Fail(std::string_view problem) const {
+  if (source_.empty()) throw base::Error("{}", problem);
+  const std::string_view read = text_.substr(0, text_.size() - rest_.size());
+  throw base::Error("{}:{}: {}", source_, std::ranges::count(read, '\n') + 1, problem);
+}
+
+char TextParser::Peek() {
+  while (!rest_.empty()) {
+    const char next = rest_.front();
+    if (base::IsSpace(next)) {
+      rest_.remove_prefix(1);
+    } else if (next == '-' && rest_.starts_with("--")) {
+      SkipComment();
+    } else {
+      return next;
+    }
+  }
+  return '\0';
+}
+
+void TextParser::SkipComment() {
+  const size_t second_bracket = rest_.starts_with("--[") ? rest_.find_first_not_of('=', 3) : kNone;
+  if (second_bracket == kNone || rest_[second_bracket] != '[') {
+    rest_.remove_prefix(std::min(rest_.find_first_of("\r\n"), rest_.size()));
+    return;
+  }
+  const std::string close = "]" + std::string(second_bracket - 3, '=') + "]";
+  const size_t end = rest_.find(close, second_bracket);
+  if (end == kNone) Fail("a comment is not closed");
+  rest_.remove_prefix(end + close.size());
+}
+
+std::string_view TextParser::TakeWord() {
+  size_t size = 0;
+  while (size < rest_.size() && base::IsNameByte(rest_[size])) ++size;
+  const std::string_view word = rest_.substr(0, size);
+  rest_.remove_prefix(size);
+  return word;
+}
+
+void TextParser::FailExpecting(std::string_view wanted) {
+  if (AtEnd()) Fail(fmt::format("expected {}, got the end of the text", wanted));
+  const std::string_view next = rest_.substr(0, std::min<size_t>(rest_.find_first_of("\r\n"), 20));
+  Fail(fmt::format("expected {}, got \"{}\"", wanted, next));
+}
+
+void TextParser::Descend() {
+  if (++depth_ > kMaxNesting || !lua_checkstack(state_, 2 * kWaitingItems + LUA_MINSTACK)) {
+    Fail("values are nested too deep");
+  }
+}
+
+void TextParser::PushValue() {
+  const char first = Peek();
+  if (first == '{') {
+    PushTable();
+  } else if (base::IsDigit(first) || first == '-' || first == '.') {
+    PushNumber();
+  } else if (first == '"' || first == '\'') {
+    PushString();
+  } else if (StartsName(first)) {
+    PushNamed(TakeWord());
+  } else {
+    FailExpecting("a value");
+  }
+}
+
+void TextParser::PushNamed(std::string_view name) {
+  if (name == "true" || name == "false") {
+    lua_pushboolean(state_, name == "true");
+  } else if (resolver_) {
+    Descend();
+    resolver_(name).Push(state_);
+    --depth_;
+  } else {
+    Fail(fmt::format("expected a value, got \"{}\"", name));
+  }
+}
+
+void TextParser::PushTable() {
+  Descend();
+  rest_.remove_prefix(1);
+  int items = 0;
+  int positional = 0;
+  lua_Integer lowest_index = std::numeric_limits<lua_Integer>::max();
+  while (Peek() != '}') {
+    if (PushItem(positional + 1)) {
+      ++positional;
+    } else if (lua_type(state_, -2) == LUA_TNUMBER) {
+      const lua_Integer index = lua_tointeger(state_, -2);
+      if (index > 0) lowest_index = std::min(lowest_index, index);
+    }
+    // Which of the two the interpreter keeps depends on how it batches items.
+    if (lowest_index <= positional) Fail(fmt::format("position {} is also a key", lowest_index));
+
+    ++items;
+    if (items == kWaitingItems) GatherItems(state_, items, positional);
+    if (items > kWaitingItems) lua_rawset(state_, -3);
+
+    const char next = Peek();
+    if (next == '}') break;
+    if (next != ',' && next != ';') FailExpecting("\",\" or \"}\"");
+    rest_.remove_prefix(1);
+  }
+  rest_.remove_prefix(1);
+  if (items < kWaitingItems) GatherItems(state_, items, positional);
+  --depth_;
+}
+
+// Pushes an item's key and value; true when it has no key of its own and took `position`.
+bool TextParser::PushItem(lua::Integer position) {
+  const char first = Peek();
+  if (first == '[') {
+    rest_.remove_prefix(1);
+    PushValue();
+    if (!lua_isstring(state_, -1)) Fail("expected a number or a string as a key");
+    Expect("]");
+    Expect("=");
+    PushValue();
+    return false;
+  }
+  const std::string_view name = StartsName(first) ? TakeWord() : std::string_view();
+  if (!name.empty() && Peek() == '=') {
+    if (lua::IsKeyword(name)) Fail(fmt::format("the key word \"{}\" cannot be a bare key", name));
+    rest_.remove_prefix(1);
+    lua_pushlstring(state_, name.data(), name.size());
+    PushValue();
+    return false;
+  }
+  lua_pushinteger(state_, position);
+  if (name.empty()) {
+    PushValue();
+  } else {
+    PushNamed(name);
+  }
+  return true;
+}
+
+void TextParser::PushNumber() {
+  const bool negative = rest_.front() == '-';
+  if (negative) rest_.remove_prefix(1);
+  if (const char first = Peek(); !base::IsDigit(first) && first != '.') FailExpecting("a number");
+
+  const auto is_part = [this](size_t i) {
+    const char c = rest_[i];
+    if (c == '-' || c == '+') return rest_[i - 1] == 'e' || rest_[i - 1] == 'E';
+    return base::IsNameByte(c) || c == '.';
+  };
+  size_t size = 1;
+  while (size < rest_.size() && is_part(size)) ++size;
+  const char* end = rest_.data() + size;
+  const auto reads_as = [this, end](auto& number) {
+    const auto [stop, error] = std::from_chars(rest_.data(), end, number);
+    return error == std::errc() && stop == end;
+  };
+  // As in the interpreter, digits that overflow an integer make a float.
+  if (lua_Integer integer = 0; reads_as(integer)) {
+    lua_pushinteger(state_, negative ? -integer : integer);
+  } else if (double number = 0; reads_as(number)) {
+    lua_pushnumber(state_, negative ? -number : number);
+  } else {
+    Fail(fmt::format("malformed number \"{}\"", rest_.substr(0, size)));
+  }
+  rest_.remove_prefix(size);
+}
+
+void TextParser::PushString() {
+  const char quote = rest_.front();
+  rest_.remove_prefix(1);
+  std::string decoded;  // stays empty for a string without escapes
+  while (true) {
+    const auto stop = std::ranges::find_if(
+        rest_, [quote](char c) { return c == quote || c == '\\' || c == '\n' || c == '\r'; });
+    if (stop == rest_.end() || *stop == '\n' || *stop == '\r') Fail("a string is not closed");
+    std::string_view run(rest_.begin(), stop);
+    rest_.remove_prefix(run.size() + 1);
+    if (*stop == quote) {
+      if (!decoded.empty()) run = decoded.append(run);
+      lua_pushlstring(state_, run.data(), run.size());
+      return;
+    }
+    decoded += run;
+    decoded += ReadEscape();
+  }
+}
+
+char TextParser::ReadEscape() {
+  // Table text escapes a vertical tab and a form feed with the byte itself, files with a letter.
+  constexpr std::string_view kLetters = "ntrabvf\\\"'\v\f";
+  constexpr std::string_view kBytes = "\n\t\r\a\b\v\f\\\"'\v\f";
+  if (const size_t known = rest_.empty() ? kNone : kLetters.find(rest_.front()); known != kNone) {
+    rest_.remove_prefix(1);
+    return kBytes[known];
+  }
+  unsigned char byte = 0;
+  const std::string_view digits = rest_.substr(0, 3);
+  const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), byte);
+  if (error != std::errc()) Fail(fmt::format("invalid escape \"\\{}\"", rest_.substr(0, 1)));
+  rest_.remove_prefix(static_cast<size_t>(stop - digits.data()));
+  return static_cast<char>(byte);
+}
+
+lua::Value ParseValue(lua::Context context, std::string_view text) {
+  TextParser parser(context, text);
+  lua::Value value = parser.ReadValue();
+  parser.ExpectEnd();
+  return value;
+}
+
+}  // namespace orvik::dataset

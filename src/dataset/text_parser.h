@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "orvik/lua/context.h"
+
+namespace orvik::dataset {
+
+// Reads Lua literals (tables, numbers, quoted strings, true and false) and the tokens around them.
+// Nothing is evaluated. White space and comments may stand between tokens. A fault throws
+// base::Error as "source:line: what", or just "what" when the source has no name.
+class TextParser {
+ public:
+  // Gives the value of a name that stands where a value should; it may read further tokens.
+  using NameResolver = std::function<lua::Value(std::string_view name)>;
+
+  // `text` must outlive the parser. Without a resolver, such a name is a fault.
+  TextParser(lua::Context context, std::string_view text, std::string source = {},
+             NameResolver resolver = {});
+
+  lua::Value ReadValue();
+
+  // An identifier; key words count.
+  std::string_view ReadName();
+
+  // The next token as it is written: a name, a number, a string or one other byte.
+  std::string_view ReadToken();
+
+  // Consumes `token`, a word or punctuation, if it is next. Expect fails when it is not.
+  bool Accept(std::string_view token);
+  void Expect(std::string_view token);
+
+  bool AtEnd();
+  void ExpectEnd();
+
+  [[noreturn]] void Fail(std::string_view problem) const;
+
+ private:
+  // Skips to the next token and answers its first byte, or 0 at the end.
+  char Peek();
+  void SkipComment();
+  std::string_view TakeWord();
+  [[noreturn]] void FailExpecting(std::string_view wanted);
+
+  void Descend();
+  void PushValue();
+  void PushNamed(std::string_view name);
+  void PushTable();
+  bool PushItem(lua::Integer position);
+  void PushNumber();
+  void PushString();
+  char ReadEscape();
+
+  lua_State* state_;
+  std::string_view text_;
+  std::string_view rest_;
+  std::string source_;
+  NameResolver resolver_;
+  size_t depth_ = 0;
+};
+
+// The one value that `text` spells. Throws base::Error when it is anything else.
+lua::Value ParseValue(lua::Context context, std::string_view text);
+
+}  // namespace orvik::dataset

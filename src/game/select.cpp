@@ -1,0 +1,43 @@
+#include "orvik/game/select.h"
+
+#include <algorithm>
+
+namespace orvik::game {
+
+std::vector<Row> Where(Rows rows, std::string_view field, int value) {
+  return Filter(rows, [&](const Row& row) { return row.Long(field) == value; });
+}
+
+std::optional<Row> FindWhere(Rows rows, std::string_view field, int value) {
+  return FindFirst(rows, [&](const Row& row) { return row.Long(field) == value; });
+}
+
+std::vector<Row> SortedBy(Rows rows, std::string_view field) {
+  std::vector<Row> sorted(rows.begin(), rows.end());
+  std::ranges::stable_sort(sorted, {}, [&](const Row& row) { return row.Number(field); });
+  return sorted;
+}
+
+bool InBand(const Row& row, Band band, lua::Integer value) {
+  return row.Long(band.low) <= value && value <= row.Long(band.high);
+}
+
+std::optional<Row> FindBand(Rows rows, Band band, lua::Integer value) {
+  return FindFirst(rows, [&](const Row& row) { return InBand(row, band, value); });
+}
+
+std::vector<Row> AllInBand(Rows rows, Band band, lua::Integer value) {
+  return Filter(rows, [&](const Row& row) { return InBand(row, band, value); });
+}
+
+std::vector<Row> Reached(Rows rows, std::string_view field, lua::Integer value) {
+  return Filter(rows, [&](const Row& row) { return row.Long(field) <= value; });
+}
+
+std::optional<Row> HighestReached(Rows rows, std::string_view field, lua::Integer value) {
+  const std::vector<Row> reached = SortedBy(Reached(rows, field, value), field);
+  if (reached.empty()) return std::nullopt;
+  return reached.back();
+}
+
+}  // namespace orvik::game

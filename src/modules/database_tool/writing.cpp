@@ -1,0 +1,118 @@
+#include <string>
+#include <vector>
+
+#include "orvik/base/error.h"
+#include "orvik/base/file.h"
+#include "orvik/dataset/file_writer.h"
+#include "orvik/dataset/schema.h"
+#include "orvik/dataset/trim.h"
+#include "orvik/modules/database_tool/exports.h"
+#include "orvik/modules/database_tool/writer_record.h"
+
+namespace orvik::modules {
+namespace {
+
+using lua::Call;
+using lua::Value;
+
+// Argument 1 without the columns that the list in argument 2 excludes; as it is without a list.
+Value Trimmed(const Call& call) {
+  if (!call.Argument(2).IsTable()) return call.Argument(1);
+  std::vector<std::string> exclude;
+  for (const Value& key : call.Argument(2).List()) {
+    if (!key.IsString()) call.FailArgument(2, "list of strings expected");
+    exclude.emplace_back(key.AsString());
+  }
+  return dataset::TrimDataset(call.Table(1), exclude);
+}
+
+// From the record `tableRef` in argument 4.
+dataset::SharedTables SharedTablesOf(const Call& call) {
+  dataset::SharedTables shared;
+  const Value record = call.OptionalTable(4);
+  if (!record) return shared;
+  const auto table_field = [&](std::string_view name) {
+    Value table = record.Get(name);
+    if (!table.IsTable()) call.FailArgument(4, fmt::format("{} must be a table", name));
+    return table;
+  };
+  if (record.Get("ptr2ref")) shared.names = table_field("ptr2ref");
+  if (!record.Get("name2value")) return shared;
+
+  if (const Value limit = record.Get("maxLocalVariableNum")) {
+    if (limit.AsInteger() < 0) call.FailArgument(4, "maxLocalVariableNum is negative");
+    shared.local_limit = static_cast<size_t>(limit.AsInteger());
+  }
+  if (const Value name = record.Get("refTableName")) shared.overflow_name = name.AsString();
+  const Value tables = table_field("tables");
+  for (const Value& id : table_field("tableIds").List()) {
+    shared.tables.push_back(tables.Get(id));
+    if (!shared.tables.back().IsTable()) {
+      call.FailArgument(4, fmt::format("tables has no table for the id {}", id.ToText()));
+    }
+  }
+  return shared;
+}
+
+// Takes the entries that are no rows out of a dataset, and puts them back unless it was written.
+class RowsOnly {
+ public:
+  explicit RowsOnly(Value dataset) : dataset_(std::move(dataset)) {
+    for (lua::Entry& entry : dataset_.Entries()) {
+      if (entry.value.IsTable()) continue;
+      dataset_.RawSet(entry.key, nullptr);
+      taken_.push_back(std::move(entry));
+    }
+  }
+  RowsOnly(const RowsOnly&) = delete;
+  RowsOnly& operator=(const RowsOnly&) = delete;
+  ~RowsOnly() {
+    for (const auto& [key, value] : taken_) dataset_.RawSet(key, value);
+  }
+
+  void MarkWritten() { taken_.clear(); }
+
+ private:
+  Value dataset_;
+  std::vector<lua::Entry> taken_;
+};
+
+void TrimDatasetFile(Call& call, const ToolSettings& settings) {
+  const Value name = call.Table(1).RawGet(dataset::kNameKey);
+  const Value file = call.Table(1).RawGet(dataset::kSourceFileKey);
+  const bool to_file = call.Flag(3);
+  if (to_file && !file.IsString()) call.FailArgument(1, "the dataset has no __sourcefile");
+  const dataset::FileWriter writer(name ? name.ToText() : "dataset", SharedTablesOf(call),
+                                   settings.number_format);
+  const Value post_output = call.Flag(4) ? call.Table(4).Get("postOutput") : Value();
+
+  // The file is gathered first: the old one may be the dataset's only copy.
+  const auto text = std::make_shared<std::string>();
+  const Output output =
+      to_file ? Output{[text](lua::Context, std::string_view more) { text->append(more); }}
+              : StandardOutput();
+  const Value rows = Trimmed(call);
+  RowsOnly rows_only(rows);
+  output.write(call, writer.Head(rows, /*by_name=*/!call.Argument(2).IsTable()));
+  if (post_output) post_output.Call({NewWriterRecord(call, output), writer.local_name()});
+  output.write(call, writer.Return());
+  if (to_file) base::ReplaceFile(file.ToText(), *text);
+  rows_only.MarkWritten();
+}
+
+void CreateFileWriter(Call& call) {
+  const auto path = call.OptionalString(1);
+  const auto mode = call.OptionalString(2);
+  call.Return({NewWriterRecord(
+      call, path && mode ? OpenOutput(std::string(*path), std::string(*mode)) : StandardOutput())});
+}
+
+}  // namespace
+
+void ExportWriting(const lua::Module& tool, const SharedSettings& settings) {
+  tool.Function("TrimDataset", [](Call& call) { call.Return({Trimmed(call)}); });
+  tool.Function("TrimDatasetFile", [settings](Call& call) { TrimDatasetFile(call, *settings); });
+  tool.Function("CreateFileWriter", CreateFileWriter);
+}
+
+}  // namespace orvik::modules

@@ -1,0 +1,53 @@
+#include "support/shipped.h"
+
+#include "orvik/base/project_folders.h"
+
+namespace orvik::test {
+namespace {
+
+void ExpectKey(std::string_view target, int key, std::string_view dataset, const game::Row& row,
+               std::string_view field) {
+  EXPECT_TRUE(Shipped(target).Find(key)) << dataset << "[" << row.key() << "]." << field
+                                         << " names " << key << ", no key of " << target;
+}
+
+}  // namespace
+
+game::Region& ShippedRegion() {
+  static const lua::State state;
+  static game::Region region(state, base::ProjectFolders{ORVIK_CLIENT}.Region("Korea"));
+  return region;
+}
+
+const game::Dataset& Shipped(std::string_view name) { return ShippedRegion().Get(name); }
+
+game::Row ShippedRow(std::string_view name, int key) { return Shipped(name).Find(key).value(); }
+
+std::optional<int> KeyOf(const std::optional<game::Row>& row) {
+  return row ? std::optional(row->key()) : std::nullopt;
+}
+
+std::vector<int> KeysOf(game::Rows rows) {
+  std::vector<int> keys;
+  for (const game::Row& row : rows) keys.push_back(row.key());
+  return keys;
+}
+
+void ExpectKeysOf(std::string_view target, std::string_view dataset, std::string_view field,
+                  std::optional<int> none) {
+  for (const game::Row& row : Shipped(dataset)) {
+    if (row.Int(field) != none) ExpectKey(target, row.Int(field), dataset, row, field);
+  }
+}
+
+void ExpectEntryKeysOf(std::string_view target, std::string_view dataset, std::string_view field,
+                       std::optional<int> none) {
+  for (const game::Row& row : Shipped(dataset)) {
+    for (const std::vector<double>& entry : row.NumberLists(field, 1)) {
+      const int key = static_cast<int>(entry[0]);
+      if (key != none) ExpectKey(target, key, dataset, row, field);
+    }
+  }
+}
+
+}  // namespace orvik::test
