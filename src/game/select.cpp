@@ -40,4 +40,9 @@ std::optional<Row> HighestReached(Rows rows, std::string_view field, lua::Intege
   return reached.back();
 }
 
+std::optional<Row> FindComposite(const Dataset& dataset, int group, int scale, int index) {
+  if (index < 0 || index >= scale) return std::nullopt;
+  return dataset.Find(lua::Integer{group} * scale + index);
+}
+
 }  // namespace orvik::game

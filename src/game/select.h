@@ -49,4 +49,8 @@ std::vector<Row> Reached(Rows rows, std::string_view field, lua::Integer value);
 // Of those, the one with the highest threshold; the last such row when several share it.
 std::optional<Row> HighestReached(Rows rows, std::string_view field, lua::Integer value);
 
+// The row keyed `group` * `scale` + `index`. An index outside 0 to `scale` - 1 finds nothing rather
+// than a row of another group.
+std::optional<Row> FindComposite(const Dataset& dataset, int group, int scale, int index);
+
 }  // namespace orvik::game

@@ -49,6 +49,13 @@ TEST_F(Primitives, ThresholdsGoByValueNotByKey) {
   EXPECT_EQ(KeyOf(HighestReached(prizes, "low", 10)), -1);
 }
 
+TEST_F(Primitives, ACompositeKeyNeverSpillsIntoAnotherGroup) {
+  EXPECT_EQ(KeyOf(FindComposite(prizes, 1, 4, 3)), 7);
+  EXPECT_EQ(KeyOf(FindComposite(prizes, 0, 4, 7)), std::nullopt);
+  EXPECT_EQ(KeyOf(FindComposite(prizes, 2, 4, -1)), std::nullopt);
+  EXPECT_EQ(KeyOf(FindComposite(prizes, (1 << 30) + 1, 4, 3)), std::nullopt);  // 7 in 32 bits
+}
+
 TEST_F(Primitives, DrawsFollowTheWeights) {
   Random random(1);
   std::map<int, int> drawn;
