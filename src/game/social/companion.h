@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "orvik/game/dataset.h"
+#include "orvik/game/draw.h"
+#include "orvik/game/values.h"
+
+namespace orvik::game::social {
+
+// From `girlBless`.
+std::optional<Row> FindBlessing(const Dataset& blessings, int type, int level);
+
+// A blessing's `att`. Its entries keep the value in third place, so PropList would misread them.
+std::vector<BattlePropValue> BlessingProps(const Row& blessing);
+
+// From `girl_talk`: all lines of a kind, or one of them with equal chance.
+std::vector<Row> TalkLines(const Dataset& lines, int kind);
+std::optional<Row> DrawTalkLine(const Dataset& lines, int kind, Random& random);
+
+// From `girlitem_type`: the open tabs, in display order.
+std::vector<Row> OfferedWardrobeTabs(const Dataset& tabs);
+
+// From `girlitem_type`: the tab that lists an ornament kind, open or not.
+std::optional<Row> WardrobeTabOf(const Dataset& tabs, int ornament_kind);
+
+}  // namespace orvik::game::social
