@@ -2,6 +2,9 @@
 
 #include "orvik/lua/package.h"
 #include "orvik/modules/openers.h"
+#include "orvik/net/built_in_messages.h"
+#include "orvik/net/catalogue.h"
+#include "orvik/net/topics.h"
 
 namespace orvik::modules {
 
@@ -16,8 +19,19 @@ void Register(lua_State* state, const Settings& settings) {
   lua::Preload(context, "DeviceInfo", OpenDeviceInfo);
   lua::Preload(context, "ProjectRoot", OpenProjectRoot);
   lua::Preload(context, "DatabaseTool", OpenDatabaseTool);
+  lua::Preload(context, net::kCatalogueModule, net::LoadCatalogue);
+  lua::Preload(context, "NetMsgHook", OpenNetMsgHook);
+  lua::Preload(context, "Networker", OpenNetworker);
   lua::Preload(context, "std.xstr", OpenXstr);
   lua::Preload(context, "std.csv", OpenCsv);
+
+  // These belong to the game, and only stand in until it brings its own.
+  for (const std::string_view topic : net::TopicModules()) {
+    lua::AddFallback(context, topic,
+                     [topic](lua::Context thread) { return net::NewStandInTopic(thread, topic); });
+  }
+  lua::AddFallback(context, kSignatureModule,
+                   [](lua::Context thread) { return thread.NewTable(); });
 }
 
 }  // namespace orvik::modules
