@@ -1,0 +1,56 @@
+#include "orvik/base/file.h"
+
+#include <csignal>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "support/errors.h"
+#include "support/scratch.h"
+
+namespace orvik::base {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Replace : public testing::Test {
+ protected:
+  Replace() { ReplaceFile(path, "old"); }
+
+  // Past the limit a write raises SIGXFSZ or, when that is ignored, fails as on a full disk.
+  void WriteWithoutRoom() const {
+    const rlimit limit{.rlim_cur = 4096, .rlim_max = 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string error = test::ErrorOf([&] { ReplaceFile(path, std::string(100'000, 'x')); });
+    std::fputs(error.c_str(), stderr);
+    std::_Exit(0);
+  }
+
+  const test::ScratchFolder folder;
+  const std::string path = folder.path() + "/file";
+};
+
+TEST_F(Replace, AFullDiskLeavesTheOldFileAndNothingElse) {
+  EXPECT_EXIT((std::signal(SIGXFSZ, SIG_IGN), WriteWithoutRoom()), testing::ExitedWithCode(0),
+              "cannot write .*/file: File too large");
+  EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_THAT(ListFiles(folder.path(), ""), testing::ElementsAre("file"));
+}
+
+TEST_F(Replace, AKillWhileWritingLeavesTheOldFile) {
+  EXPECT_EXIT((std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); }), WriteWithoutRoom()),
+              testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(ReadFile(path), "old");
+}
+
+TEST_F(Replace, KeepsLinksAndPermissions) {
+  fs::permissions(path, fs::perms::owner_all);
+  fs::create_symlink(path, path + ".link");
+  ReplaceFile(path + ".link", "new");
+  EXPECT_EQ(ReadFile(path), "new");
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace orvik::base

@@ -1,0 +1,115 @@
+#include "orvik/dataset/export.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "orvik/dataset/schema.h"
+#include "orvik/dataset/text_writer.h"
+#include "support/errors.h"
+
+namespace orvik::dataset {
+namespace {
+
+using testing::HasSubstr;
+
+// Five heading lines; the mask order is boom, code, Rate.
+std::string Heading(bool masked) {
+  return fmt::format(
+      "masked,{}\nhash,{}\nfield,Rate,code,boom,#\ntype,number,text,list\ndefault,0.5,,{{}}\n",
+      masked, HashString("codeRateboom"));
+}
+
+class Export : public testing::Test {
+ protected:
+  lua::Value Run(const std::string& sheet) {
+    return state.Compile(ExportSheet(sheet, "t.csv"), "t").Call();
+  }
+  std::string Text(const lua::Value& value) {
+    return WriteText(state, value, {.layout = Layout::kCompact});
+  }
+
+  const lua::State state;
+};
+
+TEST_F(Export, StoresAndMasksOnlyWhatDiffersFromTheDefaults) {
+  const lua::Value dataset = Run(Heading(true) + R"(1,0.50,,{ },a remark
+-3,2,002060,{}
+2,0.5,"{47.76,38}","{{1,2.5}}"
+)");
+  EXPECT_EQ(
+      Text(dataset),
+      R"({{__mask="A"},{__mask="D",boom={{1,2.5}},code="{47.76,38}"},[-3]={Rate=2,__mask="G",code="002060"}})");
+  EXPECT_EQ(Text(dataset.Metatable()),
+            fmt::format(R"({{__default={{Rate=0.5,boom={{}},code=""}},__hash={},__masked=true}})",
+                        HashString("codeRateboom")));
+  EXPECT_EQ(dataset.Get(1).Get("Rate").AsNumber(), 0.5);
+  EXPECT_EQ(EncodeMask({true, true, true, true, true, true, false, true}), "/C");
+}
+
+TEST_F(Export, SharesEqualListsAndRowsButNeverARowWithAList) {
+  const lua::Value dataset = Run(Heading(false) + R"(1,0.5,,{}
+2,0.5,,{}
+3,1,,"{{1,2},{}}"
+4,2,,"{ {1, 2.0}, {} }"
+5,3,,"{1,2}"
+)");
+  const auto boom = [&](int key) { return dataset.Get(key).Get("boom"); };
+  EXPECT_TRUE(dataset.Get(1) == dataset.Get(2));
+  EXPECT_TRUE(boom(3) == boom(4) && boom(3).Get(1) == boom(5) && boom(3).Get(2) == boom(1));
+  EXPECT_FALSE(boom(1).Metatable());
+}
+
+TEST_F(Export, SharedTablesPast190GoIntoOneTable) {
+  for (const int lists : {190, 191, 400}) {
+    std::string sheet = Heading(false);
+    for (int key = 1; key <= 2 * lists; ++key)
+      sheet += fmt::format("{0},{0},,{{{1}}}\n", key, key % lists);
+    const std::string file = ExportSheet(sheet, "t.csv");
+    EXPECT_EQ(file.find(fmt::format("createtable( {}, 0 )", lists - 190)) != file.npos,
+              lists > 190);
+    const lua::Value dataset = Run(sheet);
+    EXPECT_TRUE(dataset.Get(lists).Get("boom") == dataset.Get(2 * lists).Get("boom"));
+    EXPECT_EQ(Text(dataset.Get(lists).Get("boom")), "{0}");
+  }
+}
+
+TEST_F(Export, ASheetSavedByASpreadsheetGivesTheSameBytes) {
+  const std::string saved = fmt::format(
+      "\xEF\xBB\xBF\"masked\",TRUE,,,\r\nhash,{},,,\r\nfield,boom,code,Rate,\r\ntype,list,text,"
+      "number,\r\n"
+      "default,{{}},\"\",0.5,\r\n2,{{}},\"a\nb\",1,\r\n 1 ,\" {{1}} \",\"\"\"\", 2 ,\r\n,,,,\r\n",
+      HashString("codeRateboom"));
+  EXPECT_EQ(ExportSheet(saved, "t.csv"),
+            ExportSheet(Heading(true) + "1,2,\"\"\"\",{1}\n2,1,\"a\nb\",{}", "t.csv"));
+}
+
+TEST_F(Export, ABadSheetIsRefusedWithFileLineAndField) {
+  const std::string top = Heading(false);
+  for (const auto& [text, error] : std::vector<std::pair<std::string, std::string>>{
+           {top + "1,35o,,{}", R"(t.csv:6: Rate: expected a number, got "35o")"},
+           {top + "1,inf,,{}", "t.csv:6: Rate: expected a number"},
+           {top + "1,,,{}", "t.csv:6: Rate: expected a number"},
+           {top + "1.5,1,,{}", "t.csv:6: key: expected a whole number"},
+           {top + "1,1,,5", "t.csv:6: boom: expected a list"},
+           {top + "1,1,,{1,2}", "t.csv:6: boom: in the list \"{1\""},
+           {top + "1,1,\"a\nb\",{}\n1,1,,{}", "t.csv:8: key: duplicate key 1, first on line 6"},
+           {top + "1,1", "t.csv:6: code: the row is short"},
+           {top + "1,1,,{},remark,stray", "t.csv:6: column 6: expected no more cells"},
+           {top + ",,,\n1,1,,{}", "t.csv:7: key: a row after the blank line 6"},
+           {top + "1,1,\"open,{}", "t.csv:6: a quoted cell is not closed"},
+           {"masked,false\nhash,1\nfield,a\ntype,int",
+            "t.csv:2: hash: the sheet says 1, but its fields give 2059388342"},
+           {"masked,false\nhash,1\nfield,a,a", "t.csv:3: a: duplicate field"},
+           {"masked,false\nhash,1\nfield,__mask", "t.csv:3: __mask: names that begin"},
+           {"masked,false\nhash,1\nfield,a\ntype,bool",
+            "t.csv:4: a: expected int, number, text or list"},
+           {"masked,maybe", "t.csv:1: masked: expected true or false"},
+           {"masked,true\n", "t.csv:2: hash: this heading line is missing"},
+       }) {
+    const std::string& sheet = text;
+    EXPECT_THAT(test::ErrorOf([&] { ExportSheet(sheet, "t.csv"); }), HasSubstr(error));
+  }
+}
+
+}  // namespace
+}  // namespace orvik::dataset

@@ -1,0 +1,74 @@
+#include "orvik/dataset/file_reader.h"
+
+#include <gmock/gmock.h>
+
+#include "orvik/dataset/text_writer.h"
+#include "support/errors.h"
+
+namespace orvik::dataset {
+namespace {
+
+// The rows, the tags, and each row's hooks.
+std::string Describe(const lua::Value& dataset) {
+  const lua::Context context = dataset.context();
+  const lua::Value row_hooks = context.NewTable();
+  for (const auto& [key, row] : dataset.Entries()) row_hooks.RawSet(key, row.Metatable());
+  return WriteText(context, context.NewList({dataset, row_hooks, dataset.Metatable()}));
+}
+
+TEST(DatasetFile, ReadsAsTheInterpreterRunsItWhateverItsWording) {
+  const std::string rows = R"(-- shared tables
+local __rt_1={1,-2.5,"a\tb"}local __rt = createtable and createtable( 2, 0 ) or {}
+__rt[1] = { __rt_1, {} } __rt[ 2 ]={ list = __rt[1] };
+local t = { __rt[2], {}, [0] = __rt[2], [-4] = { ["1st"] = true; __mask = 'B', }, }
+--[==[ defaults ]==] local __default_values = { list = __rt_1, level = 1 }
+)";
+  for (
+      const char* tail : {
+          R"(local base={__index=__default_values,__newindex=function()error("Attempt to modify read-only table")end}
+              for k,v in pairs(t)do setmetatable(v,base)end base.__metatable=false
+              setmetatable(t,{__default=__default_values,__hash=5,__masked=false})return t)",
+          R"(do
+                local function refuse(row, key) if row then error("no end", 2) end end
+                local hooks = { __newindex = refuse }
+                hooks.__index = __default_values
+                for key, row in next, t do
+                  if type(row) == "table" then setmetatable(row, hooks); end
+                end
+                hooks["__metatable"] = false
+              end
+              local tags = { __masked = true, __hash = 5, __default = __default_values }
+              return setmetatable(t, tags);)",
+          "for k in pairs(t) do setmetatable(t[k], { __index = __default_values }) end return t",
+          "return t",
+      }) {
+    const lua::State state;
+    const lua::Value read = ParseDatasetFile(state, rows + tail, "t.lua");
+    EXPECT_EQ(Describe(read), Describe(state.Compile(rows + tail, "t.lua").Call())) << tail;
+    EXPECT_TRUE(read.RawGet(0) == read.RawGet(1));
+  }
+}
+
+TEST(DatasetFile, RefusesWhatItCannotFollowAndSaysWhere) {
+  std::string deep_index = "local t = {}\nreturn ";
+  for (int i = 0; i < 100'000; ++i) deep_index += "t[";
+  for (const auto& [text, error] : std::vector<std::pair<std::string, std::string>>{
+           {"local t = {\n{a = 1}\n{}}", R"(t.lua:3: expected "," or "}", got "{}}")"},
+           {"local t = {__rt_1}", R"(t.lua:1: unknown name "__rt_1")"},
+           {"local __rt = {}\nreturn {__rt[1]}", "t.lua:2: __rt[1] is not set"},
+           {"local t = {}", "t.lua:1: the file does not return its dataset"},
+           {"return 5", "t.lua:1: expected a table, got a number"},
+           {"return {} print(1)", "t.lua:1: expected the end of the text"},
+           {"local t = {} for k, v in pairs(t) do v.x = 1 end", R"(expected "setmetatable")"},
+           {"return {{f = function() end}}", "the only function of a dataset file"},
+           {deep_index, "t.lua:2: values are nested too deep"},
+       }) {
+    const lua::State state;
+    const std::string& file = text;
+    EXPECT_THAT(test::ErrorOf([&] { ParseDatasetFile(state, file, "t.lua"); }),
+                testing::HasSubstr(error));
+  }
+}
+
+}  // namespace
+}  // namespace orvik::dataset

@@ -1,0 +1,127 @@
+local check = require "check"
+local tool = require "DatabaseTool"
+local write, dictionary, read = tool.SerializeTable, tool.SerializeTableToPythonDict, tool.DeserializeTable
+
+local function nested(depth)
+  local value = {}
+  for _ = 2, depth do value = { value } end
+  return value
+end
+
+check.case("hash", function()
+  for text, hash in pairs { [""] = 0, a = 2059388342, abc = 85658032, ["\255"] = 255 * 193951 * 399283 % 2147483647 } do
+    check.equal(tool.HashString(text), hash)
+  end
+end)
+
+check.case("layouts", function()
+  local record = { 1, { 2 }, name = "a" }
+  check.equal(write(record), '{\n\t1,\n\t{\n\t\t2\n\t},\n\tname = "a"\n}')
+  check.equal(write(record, true), '{\t1,\t{\t\t2\t},\tname = "a"}')
+  check.equal(write(record, false, true), '{1,{2},name="a"}')
+  check.equal(write({ {} }, false, false, nil, 1), "\t{\n\t\t{\n\t\t}\n\t}")
+  check.equal(write(nil), "")
+end)
+
+check.case("values, keys and their order", function()
+  for text, value in pairs {
+    ['{[2]=0,[10]=0,B=0,_b=0,a=0,b=0}'] = { [2] = 0, [10] = 0, B = 0, _b = 0, a = 0, b = 0 },
+    ['{["1a"]=0,[2]=0,[10]=0}'] = { [2] = 0, [10] = 0, ["1a"] = 0 },
+    ['{[""]=0,[-1]=0,[1.5]=0,["a \\"b"]=0,["end"]=0}'] = { [""] = 0, [-1] = 0, [1.5] = 0, ['a "b'] = 0, ["end"] = 0 },
+    ['{1,3,[5]=5}'] = { 1, print, 3, nil, 5, getId = print },
+    ['{5,0.1,1e+15,0.33333333333333,false}'] = { 5.0, 0.1, 1e15, 1 / 3, false },
+    ['"\\n\\t\\r\\a\\b\\\\\\"\\\'\\\v\\\f\0\200"'] = "\n\t\r\a\b\\\"'\v\f\0\200",
+    ['{["[inserializeable datatype for key:boolean]"]="[inserializeable datatype:userdata]"}'] = { [true] = io.stdout },
+  } do
+    check.equal(write(value, false, true), text)
+  end
+  local shared = {}
+  check.equal(write({ shared, "x" }, false, true, { [shared] = "S", x = "X" }), "{S,X}")
+  check.equal(write(shared, false, true, { [shared] = "S" }), "S")
+end)
+
+check.case("the number format", function()
+  check.equal(check.printed(tool.SetNumberSerializedFormat, "%.3f"), { "set NumberSerializedFormat: %.3f" })
+  for _, format in ipairs { "%s", "%n", "%d", "%f%f", "plain", "%*f", "%Lf", "%999f", "%f%" } do
+    check.raises("invalid number format", tool.SetNumberSerializedFormat, format)
+  end
+  check.equal(write({ 0.1, 5, [2.5] = 1 }, false, true), "{0.100,5,[2.5]=1}")
+  check.equal(dictionary(0.1), "0.1")
+  check.equal(check.printed(tool.SetNumberSerializedFormat, ""), { "set NumberSerializedFormat: %.14g" })
+end)
+
+check.case("dictionary text", function()
+  check.equal(dictionary { true, k = {} }, "{\n    True,\n    'k' : {\n    },\n}")
+  check.equal(dictionary({ [1000001] = "it's\\\n", [1000002] = '"\t' }, false, true),
+    "{1000001:'it\\'s\\\\\\n',1000002:'\"\t',}")
+end)
+
+check.case("what is written reads back", function()
+  local bytes = {}
+  for byte = 0, 255 do bytes[#bytes + 1] = string.char(byte) end
+  local value = { -7, 2.5e-9, true, bytes, [0] = nested(150), ["a b"] = table.concat(bytes), ["nil"] = false }
+  for key = 1000, 1200 do value[key] = key end
+  check.equal(read(write(value)), value)
+  check.equal(read(write(value, false, true)), value)
+  check.equal(read('"\\v\\f"'), "\v\f")
+end)
+
+check.case("nothing but one value is read, and nothing is evaluated", function()
+  for _, text in ipairs { "", "{{1}", "{1}}", "1+1", "os.exit(1)", "{x}", '"open', '"\\q"', "{1 2}", "1e999",
+    "{[1]=1,2}", "{end=1}", "(function() end)()", ("{"):rep(100000) } do
+    check.equal({ check.printed(read, text) }, { { "DeserializeTable failed!" .. text } })
+  end
+end)
+
+check.case("cycles and absurd depth are errors", function()
+  local cyclic = { {} }
+  cyclic[1].back = cyclic
+  for _, operation in ipairs { write, dictionary, tool.PrintDataset, tool.WalkDataset } do
+    check.raises("cyclic", operation, cyclic)
+    check.raises("nested", operation, nested(100000))
+  end
+end)
+
+-- A visitor that logs what each of the named callbacks gets.
+local function logging(log, recursive, ...)
+  local visitor = { recursive = recursive }
+  for _, name in ipairs { ... } do
+    visitor[name .. "Visit"] = function(key, _, path)
+      log[#log + 1] = ("%s %s/%s"):format(name, path, key)
+      return true
+    end
+  end
+  return visitor
+end
+
+check.case("a walk hands each entry to its callback, in order", function()
+  local record = { 1, { 2 }, true, [100] = { k = 3 }, [1.5] = 4, b = false, a = 5, A = { 6 }, [true] = 7 }
+  for _, row in ipairs {
+    { { true, "i", "n", "s", "x" }, "i /1,i [2]/1,x /3,x /true,n /1.5,s [100]/k,s /a,x /b,i A/1" },
+    { { false, "i", "x" }, "i /1,x /2,x /3,x /true,x /b" },
+    { { true, "s" }, "s [100]/k,s /a" },
+  } do
+    local log = {}
+    check.equal(tool.WalkDataset(record, logging(log, table.unpack(row[1]))), true)
+    check.equal(table.concat(log, ","), row[2])
+  end
+end)
+
+check.case("a walk stops with its callback's answer or error", function()
+  local visits = 0
+  local stop = function() visits = visits + 1 end
+  check.equal({ tool.WalkDataset({ { 1, 2 }, 3 }, { recursive = true, iVisit = stop }), visits }, { nil, 1 })
+  check.equal(tool.WalkDataset({ 1 }, { iVisit = function() return false end }), false)
+  local failure = {}
+  assert(select(2, pcall(tool.WalkDataset, { 1 }, { iVisit = function() error(failure) end })) == failure)
+end)
+
+check.case("printing", function()
+  local record = { 10, true, nil, 40, [1.5] = 2, flag = false, sub = { 1 }, [true] = 1 }
+  check.equal(check.printed(tool.WalkDataset, record),
+    { "[1] = 10", "2 = true", "true = 1", "[1.5] = 2", "[4] = 40", "flag = false", "sub[1] = 1" })
+  check.equal(check.printed(tool.PrintDataset, record, "p"),
+    { "p[1] = 10", "p[1.5] = 2", "p[4] = 40", "p.flag = false", "p.sub[1] = 1" })
+  check.equal(check.printed(tool.WalkDataset_Default, { 1, s = { t = 2 } }, logging({}, nil, "i")), { "s.t = 2" })
+  check.equal({ check.printed(tool.WalkDataset_Default, { 1 }, "no table") }, { {}, false })
+end)

@@ -1,0 +1,106 @@
+local check = require "check"
+local tool = require "DatabaseTool"
+tool.SetRegion("Korea")
+
+local function load(name, text)
+  local file = ("%s/%s.lua"):format(check.region_folder, name:gsub("%.", "/"))
+  check.write_file(file, text)
+  tool.Unload(name)
+  return select(2, check.printed(tool.Load, name)), file
+end
+
+-- A shared-sub-table record for a list of tables.
+local function sharing(tables, limit)
+  local record = { name2value = true, tables = tables, tableIds = {}, ptr2ref = {}, maxLocalVariableNum = limit }
+  limit = limit or 190
+  for n, shared in ipairs(tables) do
+    record.tableIds[n] = n
+    record.ptr2ref[shared] = n <= limit and "__rt_" .. n or ("__rt[%d]"):format(n - limit)
+  end
+  return record
+end
+
+check.case("columns are excluded, and collapsed only with a pattern", function()
+  local dataset = load("texts", [[return { {
+    name = "base", name_eng = "a", name_cht = "b", level = 3, Level = 4, client_version = 5, Name_ENG = 6, _1desc_1_kor = 7
+  } }]])
+  assert(tool.TrimDataset(dataset, "no list") == dataset)
+  for _, row in ipairs {
+    { { "@_(CHT)$", "level" }, { name = "a", Level = 4, client = 5, Name_ENG = 6, desc_1 = 7 } },
+    { { "@^(name)", "@level", "@(_)" }, { level = 3, Level = 4 } },
+    { {}, dataset[1] },
+  } do
+    local trimmed = tool.TrimDataset(dataset, row[1])
+    check.equal(trimmed, { row[2] })
+    trimmed[1].level = "copies are writable"
+  end
+end)
+
+check.case("shared tables come first, and rows refer to them unless trimmed", function()
+  local inner = { 1 }
+  local outer = { inner }
+  local record = sharing({ inner, outer }, 1)
+  record.postOutput = function(writer, name) writer.write("-- tail of ", name, "\n") end
+  local head = "local __rt_1 = {\n\t1\n}\nlocal __rt = createtable and createtable( 1, 0 ) or {}\n"
+    .. "__rt[1] = {\n\t__rt_1\n}\nlocal t = \n{\n\t[7] = {\n\t\tv = "
+  local tail = "\n\t}\n}\n-- tail of t\n\nreturn t\n"
+  local dataset = { [7] = { v = inner }, __name = "t" }
+  check.equal(check.written(tool.TrimDatasetFile, dataset, {}, false, record), head .. "{\n\t\t\t1\n\t\t}" .. tail)
+  check.equal(check.written(tool.TrimDatasetFile, dataset, nil, false, record), head .. "__rt_1" .. tail)
+  assert(dataset.__name == nil)
+end)
+
+check.case("a written file loads again", function()
+  for _, name in ipairs { "a.b", "end", "9lives", "pairs" } do
+    local dataset, file = load(name, [[return { { text = "\v\f", big = 123456789012345678, ["a b"] = 1 } }]])
+    tool.TrimDatasetFile(dataset, nil, true)
+    check.equal(dofile(file), { { text = "\v\f", big = 123456789012345678, ["a b"] = 1 } })
+  end
+end)
+
+check.case("long lists fit the compiler's registers beside 190 shared tables", function()
+  local shared, long, rows = {}, {}, {}
+  for n = 1, 200 do shared[n], long[n] = { n }, { n, { n } } end
+  for n = 1, 60 do rows[n] = { long = long, shared = shared[n + 140] } end
+  local dataset = table.move(rows, 1, #rows, 1, { __name = "crowded", __sourcefile = "crowded.lua" })
+  tool.TrimDatasetFile(dataset, nil, true, sharing(shared))
+  check.equal(dofile("crowded.lua"), rows)
+end)
+
+check.case("a failed write loses neither the file nor the dataset's names", function()
+  local failing_hook = { postOutput = function() error("hook failed") end }
+  for _, row in ipairs {
+    { "return { { x = 1 / 0 } }", "cannot hold the number inf" },
+    { "return { { x = 0 / 0 } }", "cannot hold the number" },
+    { "return { {} }", "hook failed", failing_hook },
+    { "return { { x = 1 } }", "would not load", { ptr2ref = { [1] = "not a name" } } },
+    { "return { {} }", "no table for the id 5", { name2value = true, tables = {}, tableIds = { 5 } } },
+  } do
+    local dataset, file = load("precious", row[1])
+    check.raises(row[2], tool.TrimDatasetFile, dataset, nil, true, row[3])
+    check.equal({ check.read_file(file), dataset.__name, dataset.__sourcefile }, { row[1], "precious", file })
+  end
+  check.raises("no __sourcefile", tool.TrimDatasetFile, { __name = "t" }, nil, true)
+  check.raises("cannot write /no/such/t.lua", tool.TrimDatasetFile, { __sourcefile = "/no/such/t.lua" }, nil, true)
+end)
+
+check.case("a file writer indents each call and starts its file anew", function()
+  check.write_file("out.txt", "old")
+  check.raises("invalid file mode", tool.CreateFileWriter, "out.txt", "q")
+  check.equal(check.read_file("out.txt"), "old")
+  local writer = tool.CreateFileWriter("out.txt", "a")
+  writer.indent()
+  writer.indent(2)
+  writer.outdent(5)
+  writer.write("a\nb", 1)
+  writer.outdent(2)
+  writer.write("c")
+  writer.close()
+  check.equal(check.read_file("out.txt"), "\t\t\ta\nb1\tc")
+  check.raises("closed", writer.write, "late")
+
+  check.equal(check.written(tool.CreateFileWriter("/no/such/file", "w").write, "x"), "x")
+  local full = tool.CreateFileWriter("/dev/full", "w")
+  full.write("x")
+  check.raises("No space left", full.close)
+end)
