@@ -1,0 +1,173 @@
+#include <map>
+#include <set>
+
+#include "orvik/dataset/file_reader.h"
+#include "orvik/dataset/rows.h"
+#include "orvik/game/growth/career_equipment.h"
+#include "orvik/game/growth/equipment_upgrades.h"
+#include "orvik/game/growth/random_equipment.h"
+#include "support/errors.h"
+#include "support/shipped.h"
+
+namespace orvik::game::growth {
+namespace {
+
+using test::ErrorOf;
+using test::KeyOf;
+using test::KeysOf;
+using test::Shipped;
+using test::ShippedRow;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(EquipItemId, ReadsItsDigitsAndRefusesOtherItems) {
+  EXPECT_EQ(ReadEquipItemId(4115310), (EquipItemId{4, 115, 3, 10}));
+  EXPECT_TRUE(ReadEquipItemId(1000202).value().InSpecialSet());
+  EXPECT_FALSE(ReadEquipItemId(1001103).value().InSpecialSet());
+  for (const int id : {0, -1001001, 320001, 1001000, 1001011, 5001001, 92111101}) {
+    EXPECT_EQ(ReadEquipItemId(id), std::nullopt) << id;
+  }
+  EXPECT_EQ(FormEquipItemId({1, 20, 10, 1}), std::nullopt);
+  EXPECT_EQ(LevelCode(10), std::nullopt);
+}
+
+TEST(EquipItemId, EveryRecipeStandsUnderTheIdOfItsPiece) {
+  for (const Row& recipe : Shipped("equip_composite")) {
+    EquipItemId piece = ReadEquipItemId(recipe.key()).value();
+    piece.level_code = LevelCode(recipe.Int("equip_level")).value();
+    if (!piece.InSpecialSet()) piece.quality = recipe.Int("quality");
+    EXPECT_EQ(FormEquipItemId(piece), recipe.key());
+    EXPECT_EQ(recipe.Int("itemdataID"), recipe.key());
+  }
+}
+
+TEST(Collection, EveryPieceHasItsPlaceInASetOfTen) {
+  const Dataset& collection = Shipped("equip_collect");
+  for (const Row& row : collection) {
+    const EquipItemId piece = ReadEquipItemId(row.key()).value();
+    const std::vector<Row> set = SetPieces(collection, piece.SetId());
+    ASSERT_EQ(set.size(), 10) << row.key();
+    EXPECT_EQ(set[static_cast<size_t>(row.Int("number") - 1)].key(), row.key());
+  }
+  EXPECT_THAT(SetPieces(collection, 10012), IsEmpty());
+  EXPECT_THAT(PropList(ShippedRow("equip_collect", 1070402), "atttype"),
+              ElementsAre(BattlePropValue{5, 1382.4}));
+}
+
+TEST(EqTwoItemId, AgreesWithTheFieldsOfEveryItem) {
+  for (const Row& item : Shipped("Eq_Two")) {
+    const EqTwoItemId parts{item.Int("EquipLevel"),    item.Int("quality"),
+                            item.Int("Type"),          item.Int("Stars_Class"),
+                            item.Int("Quality_Class"), item.Int("Curse_Class"),
+                            item.key() % 100};
+    EXPECT_EQ(ReadEqTwoItemId(item.key()), parts) << item.key();
+    EXPECT_EQ(FormEqTwoItemId(parts), item.key());
+  }
+  for (const int id : {0, -92111111, 1130203, 92011111, 92911111, 1152111111}) {
+    EXPECT_EQ(ReadEqTwoItemId(id), std::nullopt) << id;
+  }
+  EXPECT_EQ(FormEqTwoItemId({95, 2, 1, 1, 1, 1, 11}), std::nullopt);
+  EXPECT_EQ(FormEqTwoItemId({90, 2, 1, 1, 1, 1, 100}), std::nullopt);
+}
+
+TEST(RandomEquipment, AnAffixClassNamedTwiceCarriesBothWeights) {
+  const Row item = ShippedRow("Eq_Two", 135164443);
+  Random random(1);
+  std::map<int, int> by_class;
+  std::set<int> drawn;
+  for (int i = 0; i < 2500; ++i) {
+    const Row affix = DrawAffix(Shipped("Eq_Affix"), Shipped("Eq_Affix_all"), item, random).value();
+    ++by_class[affix.Int("Class_Id")];
+    drawn.insert(affix.key());
+  }
+  EXPECT_NEAR(by_class[108], 800, 80);
+  EXPECT_NEAR(by_class[111], 400, 70);
+  EXPECT_EQ(drawn.size(), 5 * 11);
+  EXPECT_THAT(AffixesOfClass(Shipped("Eq_Affix"), Shipped("Eq_Affix_all"), 116), IsEmpty());
+}
+
+TEST(RandomEquipment, MostSkillDrawsGiveNoSkill) {
+  const Dataset& skills = Shipped("Eq_Skill");
+  Random random(1);
+  std::map<std::optional<int>, int> drawn;
+  for (int i = 0; i < 2000; ++i) {
+    ASSERT_FALSE(DrawSkill(skills, ShippedRow("Eq_Two", 92111111), random));
+    ++drawn[KeyOf(DrawSkill(skills, ShippedRow("Eq_Two", 94243322), random))];
+  }
+  EXPECT_EQ(drawn.size(), 2);
+  EXPECT_NEAR(drawn[4], 200, 50);
+}
+
+TEST(RandomEquipment, AdditionalAttributesStayInTheRangesOfTheItemsClass) {
+  const Dataset& additionals = Shipped("Eq_Additional");
+  const Row item = ShippedRow("Eq_Two", 155164443);
+  std::map<std::string_view, AdditionalRange> ranges;
+  for (const Row& row : AdditionalsFor(additionals, item)) {
+    const AdditionalRange range = RangeOfAdditional(row);
+    ranges[range.attribute] = range;
+  }
+  EXPECT_EQ(ranges.size(), 11);
+  EXPECT_EQ(ranges["Atk_Mag"], (AdditionalRange{"Atk_Mag", 1474, 14742}));
+
+  Random random(1);
+  for (int i = 0; i < 200; ++i) {
+    const auto [attribute, amount] = DrawAdditional(additionals, item, random).value();
+    EXPECT_GE(amount, ranges.at(attribute).min);
+    EXPECT_LE(amount, ranges.at(attribute).max);
+  }
+}
+
+TEST(RandomEquipment, AnAdditionalRowNeedsExactlyOneRange) {
+  const auto error = [](const std::string& ranges) {
+    const lua::State state;
+    const std::string file = "local ranges = {{" + ranges + R"(, Atk_Mag = {0}, Def_Phy = {0},
+        Def_Mag = {0}, Critical = {0}, Critical_Atkdown = {0}, Hitrate = {0}, Dodge = {0},
+        Critical_down = {0}, Break_down = {0}}} return ranges)";
+    const lua::Value table = dataset::ParseDatasetFile(state, file, "ranges.lua");
+    dataset::FinishDataset(table, "ranges", "ranges.lua");
+    return ErrorOf([&] { RangeOfAdditional(Dataset(table).Find(1).value()); });
+  };
+  EXPECT_THAT(error("Hp = {0}, Atk_Phy = {0}"), HasSubstr("no range"));
+  EXPECT_THAT(error("Hp = {1, 2}, Atk_Phy = {3, 4}"), HasSubstr("only one range"));
+  EXPECT_THAT(error("Hp = {5}, Atk_Phy = {0}"), HasSubstr("expected {min, max}"));
+}
+
+TEST(RandomEquipment, CurseBandsOverlapAtLevel109) {
+  const Dataset& curses = Shipped("Eq_Curse_V");
+  EXPECT_THAT(KeysOf(CursesFor(curses, 2, 108)), ElementsAre(9, 13));
+  EXPECT_THAT(KeysOf(CursesFor(curses, 2, 109)), ElementsAre(9, 10, 13, 14));
+  EXPECT_THAT(KeysOf(CursesFor(curses, 2, 110)), ElementsAre(10, 14));
+
+  Random random(1);
+  EXPECT_EQ(DrawCurse(curses, 7, 150, random), (BattlePropValue{31, 2000}));
+  EXPECT_EQ(DrawCurse(curses, 6, 150, random), std::nullopt);
+}
+
+TEST(EquipmentUpgrades, TracksCoverEverySlotAndLevel) {
+  for (const char* name : {"Eq_Refine", "Eq_Reinforce", "Eq_Strengthen"}) {
+    const Dataset& track = Shipped(name);
+    for (int slot = 1; slot <= 8; ++slot) {
+      int gain = 0;
+      for (int level = 1; level <= 200; ++level) {
+        const Row row = TrackLevel(track, slot, level).value();
+        ASSERT_TRUE(row.Int("Type") == slot && row.Int("Level") == level && row.Int("Value") > gain)
+            << name << " " << row.key();
+        gain = row.Int("Value");
+      }
+    }
+    EXPECT_FALSE(TrackLevel(track, 1, 201));
+    EXPECT_FALSE(TrackLevel(track, 1, 1001));
+  }
+}
+
+TEST(EquipmentUpgrades, GradesStartAtZeroAndTiersAtOne) {
+  EXPECT_EQ(AddedProperty(Shipped("equip_addprop"), 3, 0).value().Number("Min"), 0.004);
+  EXPECT_EQ(AddedProperty(Shipped("equip_addprop"), 6, 28).value().Number("Min"), 0.06);
+  EXPECT_FALSE(AddedProperty(Shipped("equip_addprop"), 1, 29));
+  EXPECT_EQ(SuitSkillTier(Shipped("Eq_Clothes"), 2, 4).value().Int("Skill"), 7104);
+  EXPECT_FALSE(SuitSkillTier(Shipped("Eq_Clothes"), 2, 0));
+}
+
+}  // namespace
+}  // namespace orvik::game::growth
