@@ -1,6 +1,8 @@
 #include "support/shipped.h"
 
 #include "orvik/base/project_folders.h"
+#include "orvik/dataset/rows.h"
+#include "orvik/dataset/text_parser.h"
 
 namespace orvik::test {
 namespace {
@@ -22,6 +24,13 @@ game::Region& ShippedRegion() {
 const game::Dataset& Shipped(std::string_view name) { return ShippedRegion().Get(name); }
 
 game::Row ShippedRow(std::string_view name, int key) { return Shipped(name).Find(key).value(); }
+
+game::Dataset DatasetOf(std::string_view rows) {
+  static const lua::State state;
+  const lua::Value table = dataset::ParseValue(state, rows);
+  dataset::FinishDataset(table, "rows", "rows.lua");
+  return game::Dataset(table);
+}
 
 std::optional<int> KeyOf(const std::optional<game::Row>& row) {
   return row ? std::optional(row->key()) : std::nullopt;

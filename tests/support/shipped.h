@@ -18,6 +18,9 @@ const game::Dataset& Shipped(std::string_view name);
 // Throws when there is no such row.
 game::Row ShippedRow(std::string_view name, int key);
 
+// A dataset named "rows" from table text, for cases that no shipped one has.
+game::Dataset DatasetOf(std::string_view rows);
+
 // Results in a form that compares and prints well.
 std::optional<int> KeyOf(const std::optional<game::Row>& row);
 std::vector<int> KeysOf(game::Rows rows);
