@@ -1,0 +1,164 @@
+#include <map>
+#include <set>
+
+#include "orvik/game/modes/arena.h"
+#include "orvik/game/modes/battles.h"
+#include "orvik/game/modes/camp_war.h"
+#include "orvik/game/modes/palaces.h"
+#include "support/errors.h"
+#include "support/shipped.h"
+
+namespace orvik::game::modes {
+namespace {
+
+using test::DatasetOf;
+using test::ErrorOf;
+using test::KeyOf;
+using test::KeysOf;
+using test::Shipped;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST(Arena, PlacesSelectTierAndReward) {
+  const Dataset& tiers = Shipped("arena");
+  EXPECT_EQ(KeyOf(ArenaTier(tiers, 10)), 9);
+  EXPECT_EQ(KeyOf(ArenaTier(tiers, 11)), 8);
+  EXPECT_EQ(KeyOf(ArenaTier(tiers, 999999)), 1);
+  EXPECT_FALSE(ArenaTier(tiers, 1000000));
+  EXPECT_THAT(ArenaPlaceReward(Shipped("arena_point"), 1), Contains(ItemCount{21305, 1}));
+  EXPECT_THAT(ArenaPlaceReward(Shipped("arena_point"), 0), IsEmpty());
+}
+
+TEST(Arena, OnlyTheFirstRefreshIsFree) {
+  const Dataset& prices = Shipped("arena_refresh");
+  EXPECT_EQ(ArenaRefreshPrice(prices, 1), (MoneyAmount{1, 0}));
+  EXPECT_EQ(ArenaRefreshPrice(prices, 2), (MoneyAmount{3, 1}));
+  EXPECT_FALSE(ArenaRefreshPrice(prices, 21));
+}
+
+TEST(CrossArena, EveryRankBeginsAtItsScore) {
+  const Dataset& ranks = Shipped("crossArena");
+  std::optional<int> below;
+  for (const Row& rank : ranks) {
+    EXPECT_EQ(KeyOf(CrossArenaRank(ranks, rank.Int("score") - 1)), below);
+    EXPECT_EQ(KeyOf(CrossArenaRank(ranks, rank.Int("score"))), rank.key());
+    below = rank.key();
+  }
+  EXPECT_EQ(KeyOf(CrossArenaRank(ranks, 1000000)), 6005);
+}
+
+TEST(CrossArena, AFaultyChainOfRanksIsReported) {
+  EXPECT_THAT(ErrorOf([] { CrossArenaRank(DatasetOf("{[1001] = {score = 1, NextID = 7}}"), 5); }),
+              EndsWith("[1001].NextID: no such rank"));
+  EXPECT_THAT(
+      ErrorOf([] { CrossArenaRank(DatasetOf("{[1001] = {score = 1, NextID = 1001}}"), 5); }),
+      EndsWith("[1001].NextID: the ranks run in a circle"));
+}
+
+TEST(CrossArena, SettlementsKeepRanksAndPlacesApart) {
+  const Dataset& settlements = Shipped("crossArenaScore");
+  EXPECT_THAT(RankSettlement(settlements, 1, 1001), ElementsAre(ItemCount{921, 100}));
+  EXPECT_THAT(PlaceSettlement(settlements, 1, 2),
+              ElementsAre(ItemCount{23007, 1}, ItemCount{921, 1900}));
+  EXPECT_THAT(RankSettlement(settlements, 1, 2), IsEmpty());
+  EXPECT_THAT(PlaceSettlement(settlements, 1, 1001), IsEmpty());
+  EXPECT_THAT(RankSettlement(settlements, 2, 1001), IsEmpty());
+}
+
+TEST(CrossArena, GloryEarnsTheStepsOfOneSet) {
+  const Dataset& steps = Shipped("crossArenaGlory");
+  EXPECT_THAT(GloryStepsReached(steps, 2, 499), IsEmpty());
+  EXPECT_THAT(KeysOf(GloryStepsReached(steps, 2, 1000)), ElementsAre(2001, 2002));
+  EXPECT_THAT(GloryStepReward(steps, 3, 10), Contains(ItemCount{1000210, 1}));
+  EXPECT_THAT(GloryStepReward(steps, 3, 11), IsEmpty());
+}
+
+TEST(CrossArena, EveryTaskCanBeFoundAndDrawn) {
+  const Dataset& tasks = Shipped("crossArenaTask");
+  EXPECT_EQ(KeyOf(CrossArenaTask(tasks, 2, 350)), 2350);
+  Random random(1);
+  std::set<int> drawn;
+  for (int i = 0; i < 300; ++i) drawn.insert(DrawCrossArenaTask(tasks, random)->key());
+  EXPECT_EQ(drawn.size(), tasks.size());
+}
+
+TEST(CrossArena, RobotsGoByLevel) {
+  const Dataset& robots = Shipped("crossArenaRobot");
+  EXPECT_THAT(RobotsForLevel(robots, 29), IsEmpty());
+  EXPECT_THAT(RobotsForLevel(robots, 59), SizeIs(16));
+  EXPECT_THAT(RobotsForLevel(robots, 204), Contains(12207));
+  EXPECT_THAT(RobotsForLevel(robots, 205), IsEmpty());
+}
+
+TEST(Palaces, NoticesAndTasksNeedAnExactMatch) {
+  EXPECT_EQ(KeyOf(KillNotice(Shipped("UnderCrossKillNotice"), 100)), 9);
+  EXPECT_FALSE(KillNotice(Shipped("UndergroundKillNotice"), 21));
+  EXPECT_EQ(KeyOf(PalaceTask(Shipped("Underground_task"), 30)), 18);
+  EXPECT_FALSE(PalaceTask(Shipped("UnderCross_task"), 30));
+}
+
+TEST(Palaces, TaskItemsStandAtFourPointsOnTheirDays) {
+  const std::vector<TaskItemPoint> points = TaskItemPoints(Shipped("car"), 2316, 7);
+  ASSERT_THAT(points, SizeIs(4));
+  EXPECT_EQ(points[3], (TaskItemPoint{763, {149.3, 126.57, -140}}));
+  EXPECT_THAT(TaskItemPoints(Shipped("car"), 2316, 4), IsEmpty());
+}
+
+TEST(Palaces, OnlyThreeNumbersInBracesAreACoordinate) {
+  for (const char* text :
+       {"", "{", "{1,2}", "{1,2,3", "1,2,3}", "{1,2,3,4}", "{1,,3}", "{1,2,3}x"}) {
+    EXPECT_FALSE(ParseCoordinate(text)) << text;
+  }
+  const Dataset points = DatasetOf(R"({
+    {mapid = 1, day = 3, coordinate3 = ""},
+    {mapid = 1, day = 3, coordinate3 = "{1,2}"}})");
+  EXPECT_THAT(ErrorOf([&] { TaskItemPoints(points, 1, 3); }),
+              EndsWith("[2].coordinate3: expected three numbers in braces"));
+}
+
+TEST(CampWar, GoalsStagesAndRoutes) {
+  EXPECT_THAT(KeysOf(CampGoals(Shipped("camp_fighttarget"), CampGoalKind::kAssists)),
+              ElementsAre(6, 7, 8, 9));
+  EXPECT_EQ(KeyOf(HideAndSeekStage(Shipped("camp_findnpc"), 2, 5)), 25);
+  EXPECT_FALSE(HideAndSeekStage(Shipped("camp_findnpc"), 1, 11));
+
+  const std::vector<Waypoint> route = EscortRoute(Shipped("camp_protect_dart"), 2);
+  ASSERT_THAT(route, SizeIs(20));
+  EXPECT_EQ(route[18], (Waypoint{{136.1, 107}, 52, true}));
+  EXPECT_EQ(route[19], (Waypoint{{140.8, 113.6}, 2, false}));
+}
+
+TEST(BloodFight, PointSetsEndAtTheirLastPoint) {
+  const std::vector<MapPoint> points = BloodFightPoints(Shipped("Blood_fight_buff"), 1);
+  ASSERT_THAT(points, SizeIs(19));
+  EXPECT_EQ(points.back(), (MapPoint{47.2, 83.8}));
+  EXPECT_THAT(BloodFightPoints(Shipped("Blood_fight_monster"), 1), IsEmpty());
+}
+
+TEST(BloodFight, TheDrawDividesByTheSetsOwnSum) {
+  const Dataset& buffs = Shipped("Blood_fight_buff_refr");
+  Random random(1);
+  std::map<int, int> drawn;
+  for (int i = 0; i < 3400; ++i) ++drawn[DrawBuff(buffs, 3, random).value().Int("task_item_id")];
+  EXPECT_NEAR(drawn[850], 2000, 120);
+  EXPECT_FALSE(DrawBuff(buffs, 8, random));
+}
+
+TEST(Battles, ScoresAndWeeklyPlacesPay) {
+  EXPECT_THAT(MilestonesReached(Shipped("Chaosbattle_Dayreward"), 149), IsEmpty());
+  const auto reached = MilestonesReached(Shipped("battlefield_eternalDay"), 800);
+  ASSERT_THAT(reached, SizeIs(2));
+  EXPECT_EQ(reached[1].score, 800);
+  EXPECT_THAT(reached[1].reward, Contains(ItemCount{71, 10}));
+
+  const Dataset& weekly = Shipped("Chaosbattle_Weekreward");
+  EXPECT_THAT(ChaosWeekReward(weekly, 5, 10), Contains(ItemCount{20821, 1}));
+  EXPECT_THAT(ChaosWeekReward(weekly, 5, 11), SizeIs(3));
+  EXPECT_THAT(ChaosWeekReward(weekly, 5, 501), IsEmpty());
+}
+
+}  // namespace
+}  // namespace orvik::game::modes

@@ -1,0 +1,111 @@
+#include "orvik/game/modes/arena.h"
+#include "orvik/game/modes/battles.h"
+#include "orvik/game/modes/daily.h"
+#include "orvik/game/modes/events.h"
+#include "orvik/game/modes/zombie.h"
+#include "orvik/game/select.h"
+#include "support/shipped.h"
+
+namespace orvik::game::modes {
+namespace {
+
+using test::ExpectEntryKeysOf;
+using test::ExpectKeysOf;
+using test::Shipped;
+using test::ShippedRow;
+
+// Some lookups go by key and some by these fields, so the two have to agree.
+TEST(ModesReferences, CompositeKeysFollowTheirFields) {
+  const std::tuple<const char*, const char*, int, const char*> formulas[] = {
+      {"daily_Group", "dailyId", 1000, "count"},      {"crossArenaGlory", "type", 1000, "Parm1"},
+      {"crossArenaTask", "type", 1000, "Parm1"},      {"camp_findnpc", "type", 10, "level"},
+      {"camp_protect_dart", "camp", 1000, "index"},   {"Blood_fight_buff", "type", 1000, "index"},
+      {"Blood_fight_monster", "type", 1000, "index"}, {"dreamland", "mapid", 100, "monsterIndex"},
+      {"preachEXP_up", "dailyid", 1000, "conunt"},    {"Zombie_Action", "mapid", 10000, "time"},
+      {"Zombie_Task", "type", 100, "solt"},
+  };
+  for (const auto& [name, major, radix, minor] : formulas) {
+    for (const Row& row : Shipped(name)) {
+      EXPECT_EQ(row.key(), row.Int(major) * radix + row.Int(minor)) << name;
+    }
+  }
+}
+
+TEST(ModesReferences, ActivitiesAgreeWithTheirGrades) {
+  const Dataset& grades = Shipped("daily_Group");
+  ExpectKeysOf("daily", "daily_Group", "dailyId");
+  for (const Row& activity : Shipped("daily")) {
+    SCOPED_TRACE(activity.key());
+    const int count = activity.Int("groupNum");
+    EXPECT_EQ(Where(grades, "dailyId", activity.key()).size(), count);
+    EXPECT_EQ(activity.Int("isGroup") > 0, count > 0);
+    if (count == 0) continue;
+    EXPECT_TRUE(ActivityGrade(grades, activity.key(), count));
+    EXPECT_EQ(ActivityGrade(grades, activity.key(), 1).value().Int("mapDataId"),
+              activity.Int("MapId"));
+  }
+}
+
+TEST(ModesReferences, NamedActivitiesExist) {
+  ExpectKeysOf("daily", "preachEXP_up", "dailyid");
+  for (const Row& achievement : Shipped("achievement")) {
+    const std::vector<int> gate = achievement.Ints("show_ui");
+    if (gate.empty() || gate[0] != 1) continue;
+    EXPECT_TRUE(Shipped("daily").Find(gate.at(1))) << achievement.key();
+    EXPECT_THAT(achievement.Ints("Relation_UI"), testing::ElementsAre(1100, gate[1]));
+  }
+}
+
+TEST(ModesReferences, MapsHaveTheirContent) {
+  for (const Row& grade : Where(Shipped("daily_Group"), "dailyId", 10)) {
+    EXPECT_TRUE(DefenceLevel(Shipped("protect_chiyan"), grade.Int("mapDataId"), 1)) << grade.key();
+  }
+  for (const Row& boss : Shipped("worldboss_setting")) {
+    EXPECT_EQ(boss.Int("mapid"), ShippedRow("daily", 1).Int("MapId"));
+  }
+  for (const Row& site : Shipped("Zombie_BornSite")) {
+    EXPECT_FALSE(ZombieActions(Shipped("Zombie_Action"), site.Int("mapid")).empty()) << site.key();
+  }
+  for (const Row& buff : Shipped("Blood_fight_buff_refr")) {
+    EXPECT_FALSE(BloodFightPoints(Shipped("Blood_fight_buff"), buff.Int("type")).empty())
+        << buff.key();
+  }
+  ExpectKeysOf("UnderCross", "car", "mapid");
+}
+
+TEST(ModesReferences, ArenaLaddersAreLinkedAndPaid) {
+  ExpectKeysOf("arena", "arena", "next_rank", 0);
+  ExpectKeysOf("crossArena", "crossArena", "NextID", 0);
+  for (const Row& rank : Shipped("crossArena")) {
+    EXPECT_FALSE(RankSettlement(Shipped("crossArenaScore"), 1, rank.key()).empty()) << rank.key();
+  }
+}
+
+TEST(ModesReferences, CurrenciesAndAttributesExist) {
+  ExpectKeysOf("money", "achievement", "moneyType");
+  ExpectKeysOf("money", "arena_refresh", "type");
+  ExpectKeysOf("money", "crossArenaGlory", "GloryType");
+  ExpectKeysOf("money", "crossArenaTask", "GloryType");
+  ExpectKeysOf("money", "preachEXP_up", "costMoneyType");
+  for (const char* field : {"moneytype", "moneytype1", "moneytype2"}) {
+    ExpectKeysOf("money", "task_masterexpend", field);
+  }
+  ExpectEntryKeysOf("money", "camp_infromation", "Campinf_wages");
+  ExpectEntryKeysOf("battleprop", "camp_infromation", "Campinf_proper");
+  ExpectEntryKeysOf("battleprop", "achievementStar", "battleprop");
+}
+
+TEST(ModesReferences, WarningTipsAndPackagesExist) {
+  ExpectKeysOf("warnTips", "Zombie_Action", "waimTips");
+  for (const Row& skill : Shipped("protect_effect")) {
+    EXPECT_EQ(ShippedRow("warnTips", skill.Int("warntips")).Text("tips2"), skill.Text("name"));
+  }
+  for (const Row& hunt : Shipped("killnewmonster")) {
+    for (const ItemCount& package : ItemList(hunt, "join_reward")) {
+      EXPECT_TRUE(FindWhere(Shipped("choice_package"), "package_id", package.item)) << hunt.key();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvik::game::modes
