@@ -35,6 +35,8 @@ std::vector<Figure> Figures() {
       {"Region by DBLib, seconds", "", "LoadRegion/DBLib"},
       {"Region by the script loader, seconds", "", "LoadRegion/script"},
       {"Export of the region, seconds", "<= 1", "ExportRegion"},
+      {"Busiest cutscene's frame, share of a 60 Hz frame", "< 0.001", "CutsceneFrame", "", 60},
+      {"Key search, time at 32,768 keys against 32", "<< 1024", "KeySearch/32768", "KeySearch/32"},
   };
   for (const std::string name :
        {"Load/dofile", "Load/DBLib", "Load/script", "Serialize", "Export"}) {

@@ -39,3 +39,9 @@ list(TRANSFORM sheets REPLACE "^.*/([^/]+)\\.csv$" "${assets}/Database/Korea/\\1
      OUTPUT_VARIABLE dataset_files)
 orvik_generate(datasets SOURCES ${sheets} OUTPUTS ${dataset_files}
                COMMAND orvik export data/Korea --root "${ORVIK_CLIENT}" --region Korea)
+
+file(GLOB_RECURSE cutscenes CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/cutscenes/*.lua")
+list(TRANSFORM cutscenes REPLACE "^.*/(Sequence_)?([^/]+)$" "${assets}/Cutscene/Sequence_\\2"
+     OUTPUT_VARIABLE sequence_files)
+orvik_generate(sequences SOURCES ${cutscenes} OUTPUTS ${sequence_files}
+               COMMAND export_sequences data/cutscenes "${assets}/Cutscene")

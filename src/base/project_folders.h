@@ -11,6 +11,7 @@ struct ProjectFolders {
   std::string Datasets() const { return StreamingAssets() + "/Database"; }
   std::string Region(const std::string& region) const { return Datasets() + "/" + region; }
   std::string Scripts() const { return StreamingAssets() + "/LuaRoot"; }
+  std::string Cutscenes() const { return StreamingAssets() + "/Cutscene"; }
   std::string ReaderCode() const { return Assets() + "/Code/Database"; }
 
   std::string root;

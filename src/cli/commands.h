@@ -31,4 +31,7 @@ void Run(const std::vector<std::string>& command_line);
 void Export(const Project& project, const std::string& sheets);
 void Print(const Project& project, const std::string& name);
 
+// `female` is the sex of the player's character, which chooses the voices.
+void Play(const Project& project, const std::string& suffix, bool female);
+
 }  // namespace orvik::cli

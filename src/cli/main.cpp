@@ -26,6 +26,7 @@ int RunProgram(int argc, char** argv) {
   std::string subject;
   std::vector<std::string> subjects;
   bool editor = false;
+  bool female = false;
 
   CLI::App* command =
       add_project_command("start", "Start the reference host and load every dataset");
@@ -48,6 +49,11 @@ int RunProgram(int argc, char** argv) {
   command = add_project_command("print", "Print a dataset's rows and defaults");
   command->add_option("NAME", subject, "The dataset")->required();
   command->callback([&] { Print(project, subject); });
+
+  command = add_project_command("play", "Play a cutscene, with a line for each thing that happens");
+  command->add_option("SUFFIX", subject, "The sequence, such as map2010_1")->required();
+  command->add_flag("--female", female, "Voice the dialog for a female player character");
+  command->callback([&] { Play(project, subject, female); });
 
   CLI11_PARSE(app, argc, argv);
   if (app.get_subcommands().empty()) throw base::Error("a command is required\n{}", app.help());

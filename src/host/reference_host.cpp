@@ -5,7 +5,8 @@
 
 namespace orvik::host {
 
-ReferenceHost::ReferenceHost(const HostOptions& options) {
+ReferenceHost::ReferenceHost(const HostOptions& options)
+    : cutscenes_(state_, options.folders, options.region) {
   const base::ProjectFolders& folders = options.folders;
   modules::Register(state_.raw(), options.settings);
   lua::AddModuleFolder(state_, folders.Scripts());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "orvik/base/project_folders.h"
+#include "orvik/host/cutscene_player.h"
 #include "orvik/lua/context.h"
 #include "orvik/modules/modules.h"
 
@@ -21,6 +22,7 @@ class ReferenceHost {
   explicit ReferenceHost(const HostOptions& options);
 
   lua::Context context() const { return state_; }
+  CutscenePlayer& cutscenes() { return cutscenes_; }
 
   // Runs `Startup` and the opening life-cycle callbacks, then a frame for each step of the preload
   // thread until that has ended.
@@ -33,6 +35,7 @@ class ReferenceHost {
   void Notify(std::string_view callback);
 
   lua::State state_;
+  CutscenePlayer cutscenes_;
 };
 
 }  // namespace orvik::host

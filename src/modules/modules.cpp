@@ -24,6 +24,8 @@ void Register(lua_State* state, const Settings& settings) {
   lua::Preload(context, "Networker", OpenNetworker);
   lua::Preload(context, "std.xstr", OpenXstr);
   lua::Preload(context, "std.csv", OpenCsv);
+  lua::Preload(context, "Cutscene.base.CutsceneUtils", OpenCutsceneUtils);
+  lua::Preload(context, "Cutscene/base/CutsceneUtils", OpenCutsceneUtils);
 
   // These belong to the game, and only stand in until it brings its own.
   for (const std::string_view topic : net::TopicModules()) {

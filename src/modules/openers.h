@@ -22,5 +22,6 @@ lua::Value OpenNetMsgHook(lua::Context context);
 lua::Value OpenNetworker(lua::Context context);
 lua::Value OpenXstr(lua::Context context);
 lua::Value OpenCsv(lua::Context context);
+lua::Value OpenCutsceneUtils(lua::Context context);
 
 }  // namespace orvik::modules

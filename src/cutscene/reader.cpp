@@ -1,0 +1,30 @@
+#include "orvik/cutscene/reader.h"
+
+#include "orvik/base/error.h"
+#include "orvik/base/file.h"
+#include "orvik/cutscene/sequence_format.h"
+#include "orvik/cutscene/table_reader.h"
+#include "orvik/lua/package.h"
+
+namespace orvik::cutscene {
+
+CutsceneSequence ParseSequence(std::string_view text, const std::string& source, const Warn& warn) {
+  auto sequence = ReadRecord<CutsceneSequence>(text, source, warn);
+  if (sequence.version != kFormatVersion) {
+    warn(fmt::format("{}: Version: {} is read as {}", source, sequence.version, kFormatVersion));
+  }
+  return sequence;
+}
+
+std::string SequenceFile(const std::string& folder, std::string_view suffix) {
+  return fmt::format("{}/{}{}{}", folder, kSequencePrefix, suffix, lua::kModuleExtension);
+}
+
+CutsceneSequence ReadSequence(const std::string& folder, std::string_view suffix,
+                              const Warn& warn) {
+  const std::string file = SequenceFile(folder, suffix);
+  if (!base::IsFile(file)) throw base::Error("no such sequence \"{}\": no file {}", suffix, file);
+  return ParseSequence(base::ReadFile(file), file, warn);
+}
+
+}  // namespace orvik::cutscene

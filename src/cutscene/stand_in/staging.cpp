@@ -1,0 +1,24 @@
+#include "orvik/cutscene/stand_in/staging.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "orvik/cutscene/stand_in/draft.h"
+
+namespace orvik::cutscene::stand_in {
+
+CutsceneSequence StageSequence(const Description& description, std::string_view suffix) {
+  Draft draft{description, {}};
+  CutsceneSequence& sequence = draft.sequence;
+  sequence.name = description.name.empty() ? fmt::format("Sequence_{}", suffix) : description.name;
+  sequence.duration = description.duration;
+  sequence.root.position = description.position;
+  sequence.root.rotation = FromEuler({0, description.facing, 0});
+  StageShots(draft);
+  StageCast(draft);
+  StageEvents(draft);
+  return std::move(sequence);
+}
+
+}  // namespace orvik::cutscene::stand_in

@@ -1,0 +1,18 @@
+# `orvik play`, on the shipped sequences and on a hand-written one.
+set -x
+
+"$ORVIK" play map2010_1 | grep -F 'cut     cam_map2010_1/cameraComponent_01'
+
+if "$ORVIK" play map0_0 2>error; then exit 1; fi
+grep -F 'no such sequence "map0_0"' error
+
+assets=Assets/StreamingAssets
+mkdir "$ROOT/$assets/Cutscene"
+sed 's/IsLoopping = false/IsLoopping = true/' \
+  "$ORVIK_SOURCE/tests/cutscene/fixtures/Sequence_events.lua" >"$ROOT/$assets/Cutscene/Sequence_a.lua"
+if "$ORVIK" play a --root "$ROOT" 2>error; then exit 1; fi
+grep -F 'no such dataset "subtitle"' error
+
+cp "$ORVIK_CLIENT/$assets/Database/Korea/subtitle.lua" "$ROOT/$assets/Database/Korea"
+"$ORVIK" play a --root "$ROOT" | grep '2.91 line .*, voice sc_2_m$'
+"$ORVIK" play a --root "$ROOT" --female | grep '2.91 line .*, voice sc_2_f$'
