@@ -33,7 +33,7 @@ std::vector<ItemCount> FestivalLoginGift(const Dataset& gifts, int kind) {
 }
 
 std::vector<ItemCount> ConsecutiveDayGift(const Dataset& gifts, int kind, int day) {
-  const std::optional<Row> gift = FindWhere(Where(gifts, "type", kind), "day", day);
+  const std::optional<Row> gift = FindComposite(gifts, kind, 1000, day);
   if (!gift) return {};
   return ItemSlots(*gift, "item#", "num#");
 }

@@ -14,7 +14,7 @@ std::vector<ItemCount> BossDamageReward(const Dataset& bosses, int kind, int pla
 }
 
 std::optional<Row> RaceRunner(const Dataset& runners, int kind, int ship) {
-  return FindWhere(Where(runners, "type", kind), "ship", ship);
+  return FindComposite(runners, kind, 1000, ship);
 }
 
 std::optional<Race> RaceTakingBets(const Row& runner, int minute) {

@@ -22,7 +22,7 @@ std::vector<Row> PanelOffers(const Dataset& offers, int panel) {
 }
 
 std::optional<Row> VipPrivilege(const Dataset& privileges, int type, int level) {
-  return FindWhere(Where(privileges, "type", type), "level", level);
+  return FindComposite(privileges, type, 1000, level);
 }
 
 std::vector<BoundItemCount> PackageOptions(const Dataset& options, int package) {

@@ -45,7 +45,7 @@ bool ShopResetsAt(const Row& shop, int minute) {
 }
 
 std::optional<int> CarryShopRate(const Dataset& rates, int group, int count) {
-  const std::optional<Row> rate = FindWhere(Where(rates, "groupId", group), "count", count);
+  const std::optional<Row> rate = FindComposite(rates, group, 100, count);
   if (!rate) return std::nullopt;
   return rate->Int("salerate");
 }

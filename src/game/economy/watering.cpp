@@ -13,7 +13,7 @@ std::optional<Row> DrawCommonDrop(const Dataset& drops, int kind, Random& random
 }
 
 std::optional<Row> WateringAction(const Dataset& actions, int kind, int count) {
-  return FindWhere(Where(actions, "type", kind), "count", count);
+  return FindComposite(actions, kind, 1000, count);
 }
 
 std::vector<Row> WateringMilestones(const Dataset& rewards, int kind, int waterings) {

@@ -23,9 +23,10 @@ TEST(Lottery, GroupIsThatOfTheLatestPeriodBegun) {
   EXPECT_FALSE(LotteryGroup(Shipped("Raffle_time"), 0));
   EXPECT_EQ(LotteryGroup(Shipped("Raffle_time"), 1), 3);
   EXPECT_EQ(LotteryGroup(Shipped("Raffle_time"), 1000), 3);
-  // The lottery's periods all name one group; the wheel's days have the same form and differ.
-  EXPECT_EQ(LotteryGroup(Shipped("turnplateTime_open"), 89), 1);
-  EXPECT_EQ(LotteryGroup(Shipped("turnplateTime_open"), 90), 2);
+  // The shipped periods all name one group.
+  const Dataset periods = DatasetOf("{[1] = {group = 2}, [31] = {group = 1}}");
+  EXPECT_EQ(LotteryGroup(periods, 30), 2);
+  EXPECT_EQ(LotteryGroup(periods, 31), 1);
 }
 
 TEST(Lottery, EveryGroupFillsBothPoolsAndHoldsItsHeadlinePrizes) {

@@ -50,8 +50,8 @@ TEST(Sales, GoldSaleSellsOnlyOnADayThatNamesAGroup) {
   for (const int day : {1, 388, 389}) {
     EXPECT_THAT(GoldSalePacks(Shipped("Activities_fsaleGoldTime"), packs, day), IsEmpty()) << day;
   }
-  // No shipped day names a group, but the packs have the one field that a schedule needs.
-  EXPECT_THAT(KeysOf(GoldSalePacks(packs, packs, 5)), ElementsAre(4, 5, 6));
+  const Dataset schedule = DatasetOf("{[5] = {reward_group = 2}}");
+  EXPECT_THAT(KeysOf(GoldSalePacks(schedule, packs, 5)), ElementsAre(4, 5, 6));
 }
 
 TEST(Sales, PackShowsItsPrefabOrElseItsItem) {
