@@ -45,4 +45,14 @@ std::optional<Row> FindComposite(const Dataset& dataset, int group, int scale, i
   return dataset.Find(lua::Integer{group} * scale + index);
 }
 
+Row Follow(const Row& row, std::string_view field, const Dataset& target) {
+  return Follow(row, field, target, row.Int(field));
+}
+
+Row Follow(const Row& row, std::string_view field, const Dataset& target, int key) {
+  const std::optional<Row> named = target.Find(key);
+  if (!named) row.Fail(field, target.name() + " has no row " + std::to_string(key));
+  return *named;
+}
+
 }  // namespace orvik::game

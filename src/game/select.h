@@ -53,4 +53,9 @@ std::optional<Row> HighestReached(Rows rows, std::string_view field, lua::Intege
 // than a row of another group.
 std::optional<Row> FindComposite(const Dataset& dataset, int group, int scale, int index);
 
+// The row of `target` that `field` of `row` names: by its number, or by a `key` taken from it.
+// A missing row is a fault in the data, so this throws.
+Row Follow(const Row& row, std::string_view field, const Dataset& target);
+Row Follow(const Row& row, std::string_view field, const Dataset& target, int key);
+
 }  // namespace orvik::game

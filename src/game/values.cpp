@@ -63,6 +63,12 @@ std::vector<MapPoint> PointList(const Row& row, std::string_view field) {
   return points;
 }
 
+MapPoint Point(const Row& row, std::string_view field) {
+  const std::vector<double> pair = row.Numbers(field);
+  if (pair.size() != 2) row.Fail(field, "expected {x, y}");
+  return {pair[0], pair[1]};
+}
+
 MoneyAmount Money(const Row& row, std::string_view field) {
   const std::vector<int> pair = row.Ints(field);
   if (pair.size() != 2) row.Fail(field, "expected {currency, amount}");

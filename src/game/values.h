@@ -64,6 +64,9 @@ std::vector<MoneyAmount> MoneyList(const Row& row, std::string_view field);
 std::vector<MinuteWindow> WindowList(const Row& row, std::string_view field);
 std::vector<MapPoint> PointList(const Row& row, std::string_view field);
 
+// From one {x, y} field.
+MapPoint Point(const Row& row, std::string_view field);
+
 // From one {currency, amount} field, or from a currency column beside an amount column.
 MoneyAmount Money(const Row& row, std::string_view field);
 MoneyAmount Money(const Row& row, std::string_view currency, std::string_view amount);

@@ -1,7 +1,5 @@
 #include "orvik/game/economy/offers.h"
 
-#include <fmt/core.h>
-
 #include "orvik/game/select.h"
 
 namespace orvik::game::economy {
@@ -10,9 +8,8 @@ std::vector<PrivilegeLine> CardPrivileges(const Row& card, const Dataset& lines)
   const std::string value_field = NumberedField("level#", card.key());
   std::vector<PrivilegeLine> privileges;
   for (const int key : card.Ints("dec")) {
-    const std::optional<Row> line = lines.Find(key);
-    if (!line) card.Fail("dec", fmt::format("{} has no row {}", lines.name(), key));
-    privileges.push_back({line->Text("dec"), line->Int(value_field)});
+    const Row line = Follow(card, "dec", lines, key);
+    privileges.push_back({line.Text("dec"), line.Int(value_field)});
   }
   return privileges;
 }

@@ -21,9 +21,7 @@ std::optional<PowerAdvice> AdviceForLevel(const Dataset& levels, const Dataset& 
   if (!row) return std::nullopt;
   PowerAdvice advice{row->Int("fightMin"), row->Int("fight"), row->Int("fightMax"), {}};
   for (const int id : row->Ints("powerId")) {
-    const std::optional<Row> entry = entries.Find(id);
-    if (!entry) row->Fail("powerId", entries.name() + " has no row " + std::to_string(id));
-    advice.entries.push_back(*entry);
+    advice.entries.push_back(Follow(*row, "powerId", entries, id));
   }
   return advice;
 }

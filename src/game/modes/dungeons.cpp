@@ -43,10 +43,9 @@ std::vector<Row> DungeonSeries(const Dataset& steps, int series) {
 StepGoal GoalOfStep(const Row& step) {
   const std::vector<int> monsters = step.Ints("killMonsterIds");
   if (!monsters.empty()) return KillGoal{monsters, KillTotal(step)};
-  const std::vector<double> to = step.Numbers("pathfinding");
-  if (to.empty()) return Targets(step);
-  if (to.size() != 2) step.Fail("pathfinding", "expected {x, y}");
-  return MoveGoal{.from = {step.Number("parm2"), step.Number("parm3")}, .to = {to[0], to[1]}};
+  if (step.Numbers("pathfinding").empty()) return Targets(step);
+  return MoveGoal{.from = {step.Number("parm2"), step.Number("parm3")},
+                  .to = Point(step, "pathfinding")};
 }
 
 std::vector<Row> TowerMilestonesReached(const Dataset& milestones, int floor) {

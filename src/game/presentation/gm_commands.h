@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "orvik/game/dataset.h"
-#include "orvik/game/presentation/text_table.h"
+#include "orvik/game/text_table.h"
 
 namespace orvik::game::presentation {
 

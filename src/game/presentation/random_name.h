@@ -6,7 +6,7 @@
 #include "orvik/game/dataset.h"
 #include "orvik/game/draw.h"
 #include "orvik/game/presentation/sex.h"
-#include "orvik/game/presentation/text_table.h"
+#include "orvik/game/text_table.h"
 
 namespace orvik::game::presentation {
 

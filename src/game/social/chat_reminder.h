@@ -1,14 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "orvik/game/dataset.h"
+#include "orvik/game/text_table.h"
 
 namespace orvik::game::social {
 
-// The word of a row of `talkRemind`: what `localize` answers for its text id, or else the literal.
-// Throws for a value that starts like a text reference but is none.
-std::string ReminderWord(const Row& reminder, const std::function<std::string(int)>& localize);
+// The word of a row of `talkRemind`, as a player would type it.
+std::string ReminderWord(const Row& reminder, const TextTable& texts);
 
 }  // namespace orvik::game::social

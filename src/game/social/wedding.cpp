@@ -23,12 +23,6 @@ constexpr std::array<ExtraFields, 4> kExtraFields = {{
     {"free_redbag", "redbag_money"},
 }};
 
-Row Follow(const Row& row, std::string_view field, const Dataset& target) {
-  const std::optional<Row> named = target.Find(row.Int(field));
-  if (!named) row.Fail(field, "names no row of " + target.name());
-  return *named;
-}
-
 }  // namespace
 
 std::optional<Wedding> WeddingOfGrade(const WeddingDatasets& datasets, int grade) {
@@ -55,13 +49,10 @@ std::vector<Row> ParadeUnits(const Dataset& units, const Row& parade) {
 }
 
 std::vector<MapPoint> ParadeRoute(const Row& unit) {
-  const std::vector<double> start = unit.Numbers("startpoint");
-  if (start.size() != 2) unit.Fail("startpoint", "expected {x, y}");
-
   auto waypoints = unit.NumberLists("waypoint1", 3);  // {index, x, y, ...}
   std::ranges::stable_sort(waypoints, {}, [](const auto& point) { return point[0]; });
 
-  std::vector<MapPoint> route = {{start[0], start[1]}};
+  std::vector<MapPoint> route = {Point(unit, "startpoint")};
   for (const auto& point : waypoints) route.push_back({point[1], point[2]});
   return route;
 }

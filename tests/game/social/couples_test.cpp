@@ -40,7 +40,7 @@ TEST(Wedding, AGradeBringsItsRingVenueAndParade) {
 TEST(Wedding, AMissingRingIsAnError) {
   // Any dataset without a row 3 will do for the rings.
   EXPECT_THAT(test::ErrorOf([] { Book(3, "marry_parade"); }),
-              HasSubstr("ring_id: names no row of marry_parade"));
+              HasSubstr("ring_id: marry_parade has no row 3"));
 }
 
 TEST(Wedding, EveryRingCanBeShownAtEachOfItsLevels) {

@@ -6,7 +6,7 @@
 
 #include "orvik/game/dataset.h"
 
-namespace orvik::game::presentation {
+namespace orvik::game {
 
 // The client's localized texts, by id.
 using TextTable = std::function<std::string(int text_id)>;
@@ -14,4 +14,4 @@ using TextTable = std::function<std::string(int text_id)>;
 // A text field as the player reads it: a reference is looked up, any other text stands for itself.
 std::string Localized(const Row& row, std::string_view field, const TextTable& texts);
 
-}  // namespace orvik::game::presentation
+}  // namespace orvik::game

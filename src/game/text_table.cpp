@@ -1,8 +1,8 @@
-#include "orvik/game/presentation/text_table.h"
+#include "orvik/game/text_table.h"
 
 #include "orvik/game/values.h"
 
-namespace orvik::game::presentation {
+namespace orvik::game {
 
 std::string Localized(const Row& row, std::string_view field, const TextTable& texts) {
   const std::string text = row.Text(field);
@@ -10,4 +10,4 @@ std::string Localized(const Row& row, std::string_view field, const TextTable& t
   return id ? texts(*id) : text;
 }
 
-}  // namespace orvik::game::presentation
+}  // namespace orvik::game
