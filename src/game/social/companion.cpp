@@ -10,14 +10,6 @@ std::optional<Row> FindBlessing(const Dataset& blessings, int type, int level) {
   return FindComposite(blessings, type, 100, level);
 }
 
-std::vector<BattlePropValue> BlessingProps(const Row& blessing) {
-  std::vector<BattlePropValue> props;
-  for (const auto& entry : blessing.NumberLists("att", 3)) {
-    props.push_back({static_cast<int>(entry[0]), entry[2]});
-  }
-  return props;
-}
-
 std::vector<Row> TalkLines(const Dataset& lines, int kind) {
   return Where(lines, "talktype", kind);
 }

@@ -5,15 +5,11 @@
 
 #include "orvik/game/dataset.h"
 #include "orvik/game/draw.h"
-#include "orvik/game/values.h"
 
 namespace orvik::game::social {
 
 // From `girlBless`.
 std::optional<Row> FindBlessing(const Dataset& blessings, int type, int level);
-
-// A blessing's `att`. Its entries keep the value in third place, so PropList would misread them.
-std::vector<BattlePropValue> BlessingProps(const Row& blessing);
 
 // From `girl_talk`: all lines of a kind, or one of them with equal chance.
 std::vector<Row> TalkLines(const Dataset& lines, int kind);

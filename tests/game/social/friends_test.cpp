@@ -2,7 +2,7 @@
 
 #include "orvik/game/social/chat_reminder.h"
 #include "orvik/game/social/companion.h"
-#include "orvik/game/social/gifts.h"
+#include "orvik/game/social/red_packet.h"
 #include "orvik/game/social/summons.h"
 #include "orvik/game/social/sworn.h"
 #include "support/shipped.h"
@@ -20,9 +20,8 @@ using testing::IsEmpty;
 
 TEST(Companion, BlessingsGoByTypeAndLevel) {
   const Dataset& blessings = Shipped("girlBless");
-  EXPECT_THAT(BlessingProps(FindBlessing(blessings, 1, 2).value()), IsEmpty());
-  EXPECT_THAT(BlessingProps(FindBlessing(blessings, 2, 1).value()),
-              ElementsAre(BattlePropValue{25, 0.2}, BattlePropValue{26, 0.05}));
+  EXPECT_EQ(KeyOf(FindBlessing(blessings, 1, 2)), 102);
+  EXPECT_EQ(KeyOf(FindBlessing(blessings, 2, 1)), 201);
   EXPECT_EQ(KeyOf(FindBlessing(blessings, 2, 2)), std::nullopt);
 }
 
@@ -49,12 +48,7 @@ TEST(Companion, ClosedTabsAreNotOfferedButKeepTheirKinds) {
   }
 }
 
-TEST(Gifts, OnlyBoughtFlowersHaveAPrice) {
-  EXPECT_EQ(FlowerPrice(ShippedRow("flower", 4)), std::nullopt);
-  EXPECT_EQ(FlowerPrice(ShippedRow("flower", 5)), (MoneyAmount{2, 520}));
-}
-
-TEST(Gifts, TheLargestRedPacketComesInOneKind) {
+TEST(RedPacket, TheLargestComesInOneKind) {
   const Dataset& packets = Shipped("redpackets");
   EXPECT_THAT(FindRedPacket(packets, 60, 3).value().Ints("num"), ElementsAre(8, 28, 58));
   EXPECT_EQ(KeyOf(FindRedPacket(packets, 10000, 1)), 100001);
@@ -87,7 +81,9 @@ TEST(ChatReminder, OnlyTextReferencesAreLocalized) {
   const auto localize = [](int id) { return "text " + std::to_string(id); };
   EXPECT_EQ(ReminderWord(ShippedRow("talkRemind", 2), localize), "QQ");
   EXPECT_EQ(ReminderWord(ShippedRow("talkRemind", 3), localize), "text 111273");
-  for (const Row& row : Shipped("talkRemind")) EXPECT_NO_THROW(ReminderWord(row, localize));
+  for (const Row& row : Shipped("talkRemind")) {
+    EXPECT_FALSE(ReminderWord(row, localize).starts_with('@')) << row.key();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "orvik/game/select.h"
-#include "orvik/game/social/companion.h"
 #include "orvik/game/social/guild.h"
 #include "orvik/game/social/wedding.h"
 #include "support/shipped.h"
@@ -71,8 +70,9 @@ TEST(SocialReferences, PricesAreInKnownCurrencies) {
 
 TEST(SocialReferences, BlessingsRaiseFractionAttributes) {
   for (const Row& blessing : Shipped("girlBless")) {
-    for (const BattlePropValue& bonus : BlessingProps(blessing)) {
-      EXPECT_EQ(test::ShippedRow("battleprop", bonus.prop).Int("proptype"), 1) << bonus.prop;
+    for (const auto& bonus : blessing.NumberLists("att", 3)) {
+      const int prop = static_cast<int>(bonus[0]);
+      EXPECT_EQ(test::ShippedRow("battleprop", prop).Int("proptype"), 1) << prop;
     }
   }
 }
