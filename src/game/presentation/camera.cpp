@@ -5,8 +5,9 @@
 namespace orvik::game::presentation {
 
 double ShakePower(const Row& shake, double seconds) {
-  const double shaken = seconds - shake.Int("time_delay") / 1000.0;
-  return shaken >= 0 && shaken < shake.Number("shake_time") ? shake.Number("shake_power") : 0;
+  const double start = shake.Int("time_delay") / 1000.0;
+  const double end = start + shake.Number("shake_time");
+  return start <= seconds && seconds < end ? shake.Number("shake_power") : 0;
 }
 
 double ZoomDistance(const Row& zoom, double seconds) {

@@ -8,8 +8,8 @@ namespace orvik::game::presentation {
 // Of a `camera_shake` row: 0 during its delay and again from the moment it ends.
 double ShakePower(const Row& shake, double seconds);
 
-// How far a `camera_zoom` row has moved the camera. It moves at an even pace, and then either
-// stays or returns at once over its `reset_time`.
+// How far a `camera_zoom` row has moved the camera. It moves at an even pace and stays there,
+// or, with a `reset_time`, starts back as soon as it has arrived.
 double ZoomDistance(const Row& zoom, double seconds);
 
 }  // namespace orvik::game::presentation

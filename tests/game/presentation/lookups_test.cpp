@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 
 #include "orvik/base/bytes.h"
-#include "orvik/dataset/file_reader.h"
-#include "orvik/dataset/rows.h"
 #include "orvik/game/presentation/camera.h"
 #include "orvik/game/presentation/colours.h"
 #include "orvik/game/presentation/device_rating.h"
@@ -63,6 +61,7 @@ TEST(Camera, AShakeWaitsInMillisecondsAndLastsInSeconds) {
   EXPECT_EQ(ShakePower(delayed, 1), 0.8);
   EXPECT_EQ(ShakePower(delayed, 1.49), 0.8);
   EXPECT_EQ(ShakePower(delayed, 1.5), 0);
+  EXPECT_EQ(ShakePower(ShippedRow("camera_shake", 104), 0.7), 0);  // 0.7 - 0.2 rounds below 0.5
 }
 
 TEST(Camera, AZoomStaysOrReturns) {
@@ -199,15 +198,10 @@ TEST(RandomName, DrawsEveryFilledPartOfTheSexAndNoOther) {
 }
 
 TEST(FaultyRows, AreReportedOrFindNothing) {
-  const lua::State state;
-  const lua::Value table = dataset::ParseDatasetFile(state, R"(local faulty = {
+  const Dataset faulty = test::DatasetOf(R"({
     {type = 1, p1 = "2060", colour = {255, 0}, bag = 3, firstname = "A", boyname = ""},
     {type = 1, p1 = "00206G", firstname = "B", boyname = ""},
-  }
-  return faulty)",
-                                                     "faulty.lua");
-  dataset::FinishDataset(table, "faulty", "faulty.lua");
-  const Dataset faulty(table);
+  })");
 
   for (const Row& row : faulty) {
     EXPECT_THAT(ErrorOf([&] { PhotoColour(row); }), HasSubstr("six hexadecimal digits"));
