@@ -31,6 +31,9 @@ void Run(const std::vector<std::string>& command_line);
 void Export(const Project& project, const std::string& sheets);
 void Print(const Project& project, const std::string& name);
 
+// Without names, for every dataset.
+void Readers(const Project& project, const std::vector<std::string>& names);
+
 // `female` is the sex of the player's character, which chooses the voices.
 void Play(const Project& project, const std::string& suffix, bool female);
 

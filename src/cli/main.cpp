@@ -50,6 +50,10 @@ int RunProgram(int argc, char** argv) {
   command->add_option("NAME", subject, "The dataset")->required();
   command->callback([&] { Print(project, subject); });
 
+  command = add_project_command("readers", "Write C# reader classes into the code root");
+  command->add_option("NAME", subjects, "The datasets; all by default");
+  command->callback([&] { Readers(project, subjects); });
+
   command = add_project_command("play", "Play a cutscene, with a line for each thing that happens");
   command->add_option("SUFFIX", subject, "The sequence, such as map2010_1")->required();
   command->add_flag("--female", female, "Voice the dialog for a female player character");

@@ -17,6 +17,7 @@ lua::Value OpenDatabaseTool(lua::Context context) {
   ExportWalks(tool);
   ExportTableText(tool, settings);
   ExportWriting(tool, settings);
+  ExportReaders(tool, settings);
   return tool.table();
 }
 

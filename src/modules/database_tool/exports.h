@@ -24,5 +24,6 @@ void ExportStore(const lua::Module& tool, const SharedSettings& settings);
 void ExportWalks(const lua::Module& tool);
 void ExportTableText(const lua::Module& tool, const SharedSettings& settings);
 void ExportWriting(const lua::Module& tool, const SharedSettings& settings);
+void ExportReaders(const lua::Module& tool, const SharedSettings& settings);
 
 }  // namespace orvik::modules
