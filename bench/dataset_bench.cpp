@@ -8,6 +8,7 @@
 
 #include "orvik/base/file.h"
 #include "orvik/base/project_folders.h"
+#include "orvik/codegen/region_readers.h"
 #include "orvik/dataset/export.h"
 #include "orvik/dataset/file_reader.h"
 #include "orvik/dataset/schema.h"
@@ -181,6 +182,25 @@ void ExportRegion(State& state) {
   }
 }
 
+// Includes loading the datasets and, as above, writing every file.
+void TimeReaders(State& state, const std::string& folder, const std::vector<std::string>& names) {
+  for ([[maybe_unused]] auto iteration : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(kScratch.ReaderCode());
+    state.ResumeTiming();
+    codegen::WriteReaders(folder, names, kScratch.ReaderCode());
+  }
+}
+
+void Reader(State& state) {
+  TimeReaders(state, kScratch.Region("Korea"), {ItemDataset(state.range())});
+}
+
+void RegionReaders(State& state) {
+  const std::string folder = kShipped.Region("Korea");
+  TimeReaders(state, folder, dataset::DatasetNames(folder));
+}
+
 void Timed(benchmark::internal::Benchmark* benchmark) { benchmark->Unit(benchmark::kMillisecond); }
 void OneSize(benchmark::internal::Benchmark* benchmark) { benchmark->Apply(Timed)->Arg(50'000); }
 void AllSizes(benchmark::internal::Benchmark* benchmark) {
@@ -202,6 +222,8 @@ BENCHMARK_CAPTURE(ReadField, stored, Loader::kLibrary, "price")->Apply(Timed);
 BENCHMARK_CAPTURE(ReadField, default, Loader::kLibrary, "bind")->Apply(Timed);
 BENCHMARK(Export)->Apply(AllSizes);
 BENCHMARK(ExportRegion)->Apply(Timed);
+BENCHMARK(Reader)->Apply(AllSizes);
+BENCHMARK(RegionReaders)->Apply(Timed);
 
 }  // namespace
 }  // namespace orvik::bench
