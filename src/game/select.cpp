@@ -30,6 +30,12 @@ std::vector<Row> AllInBand(Rows rows, Band band, lua::Integer value) {
   return Filter(rows, [&](const Row& row) { return InBand(row, band, value); });
 }
 
+bool InPairBand(const Row& row, std::string_view field, lua::Integer value) {
+  const std::vector<int> ends = row.Ints(field);
+  if (ends.size() != 2) row.Fail(field, "expected {low, high}");
+  return ends[0] <= value && value <= ends[1];
+}
+
 std::vector<Row> Reached(Rows rows, std::string_view field, lua::Integer value) {
   return Filter(rows, [&](const Row& row) { return row.Long(field) <= value; });
 }

@@ -43,6 +43,9 @@ bool InBand(const Row& row, Band band, lua::Integer value);
 std::optional<Row> FindBand(Rows rows, Band band, lua::Integer value);
 std::vector<Row> AllInBand(Rows rows, Band band, lua::Integer value);
 
+// For a range that stands in one field as {low, high}.
+bool InPairBand(const Row& row, std::string_view field, lua::Integer value);
+
 // The rows whose threshold `field` is at most `value`.
 std::vector<Row> Reached(Rows rows, std::string_view field, lua::Integer value);
 

@@ -88,11 +88,8 @@ std::optional<AdditionalAttribute> DrawAdditional(const Dataset& additionals, co
 }
 
 std::vector<Row> CursesFor(const Dataset& curses, int type, int equip_level) {
-  return Filter(Where(curses, "Type", type), [&](const Row& curse) {
-    const std::vector<int> band = curse.Ints("Level");
-    if (band.size() != 2) curse.Fail("Level", "expected {min, max}");
-    return band[0] <= equip_level && equip_level <= band[1];
-  });
+  return Filter(Where(curses, "Type", type),
+                [&](const Row& curse) { return InPairBand(curse, "Level", equip_level); });
 }
 
 std::optional<BattlePropValue> DrawCurse(const Dataset& curses, int type, int equip_level,

@@ -9,10 +9,7 @@ namespace {
 
 std::vector<BoundItemCount> BandReward(const Row& boss, int place) {
   for (int band = 1; boss.Has(NumberedField("PlayerNo#", band)); ++band) {
-    const std::string field = NumberedField("PlayerNo#", band);
-    const std::vector<int> places = boss.Ints(field);
-    if (places.size() != 2) boss.Fail(field, "expected {best place, worst place}");
-    if (places[0] <= place && place <= places[1]) {
+    if (InPairBand(boss, NumberedField("PlayerNo#", band), place)) {
       return BoundItemList(boss, NumberedField("Rewarditem#", band));
     }
   }
