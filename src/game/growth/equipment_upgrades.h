@@ -7,7 +7,7 @@
 // Upgrade tracks and added properties of equipment.
 namespace orvik::game::growth {
 
-// From `Eq_Refine`, `Eq_Reinforce` or `Eq_Strengthen`: a level's costs and the slot's total gain.
+// From `Eq_Refine`, `Eq_Reinforce` or `Eq_Strengthen`: one level of an equipment slot.
 std::optional<Row> TrackLevel(const Dataset& track, int slot, int level);
 
 // From `equip_addprop`. Grades start at 0.

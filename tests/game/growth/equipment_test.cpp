@@ -1,8 +1,6 @@
 #include <map>
 #include <set>
 
-#include "orvik/dataset/file_reader.h"
-#include "orvik/dataset/rows.h"
 #include "orvik/game/growth/career_equipment.h"
 #include "orvik/game/growth/equipment_upgrades.h"
 #include "orvik/game/growth/random_equipment.h"
@@ -120,13 +118,10 @@ TEST(RandomEquipment, AdditionalAttributesStayInTheRangesOfTheItemsClass) {
 
 TEST(RandomEquipment, AnAdditionalRowNeedsExactlyOneRange) {
   const auto error = [](const std::string& ranges) {
-    const lua::State state;
-    const std::string file = "local ranges = {{" + ranges + R"(, Atk_Mag = {0}, Def_Phy = {0},
+    const Dataset rows = test::DatasetOf("{{" + ranges + R"(, Atk_Mag = {0}, Def_Phy = {0},
         Def_Mag = {0}, Critical = {0}, Critical_Atkdown = {0}, Hitrate = {0}, Dodge = {0},
-        Critical_down = {0}, Break_down = {0}}} return ranges)";
-    const lua::Value table = dataset::ParseDatasetFile(state, file, "ranges.lua");
-    dataset::FinishDataset(table, "ranges", "ranges.lua");
-    return ErrorOf([&] { RangeOfAdditional(Dataset(table).Find(1).value()); });
+        Critical_down = {0}, Break_down = {0}}})");
+    return ErrorOf([&] { RangeOfAdditional(rows.Find(1).value()); });
   };
   EXPECT_THAT(error("Hp = {0}, Atk_Phy = {0}"), HasSubstr("no range"));
   EXPECT_THAT(error("Hp = {1, 2}, Atk_Phy = {3, 4}"), HasSubstr("only one range"));

@@ -58,6 +58,15 @@ TEST(References, EveryClassThatAnItemDrawsFromHasRows) {
   for (const Row& row : Shipped("Eq_Additional")) EXPECT_NO_THROW(RangeOfAdditional(row));
 }
 
+TEST(References, TheEquipmentThatPowerMilestonesShowExists) {
+  for (const Row& milestone : Shipped("proof_rew")) {
+    const std::vector<BoundItemCount> shown = BoundItemList(milestone, "showrew");
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_TRUE(Shipped("Eq_Two").Find(shown.at(i).item)) << shown[i].item;
+    }
+  }
+}
+
 TEST(References, EveryLevelsAdviceExists) {
   const Dataset& levels = Shipped("ImprovePower");
   for (const Row& row : levels) {
