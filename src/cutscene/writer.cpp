@@ -83,6 +83,7 @@ struct Spelling {
   template <typename T>
   static std::string Of(const std::vector<T>& list) {
     std::vector<std::string> items;
+    items.reserve(list.size());
     for (const T& item : list) items.push_back(Of(item));
     return Block(items);
   }
@@ -101,6 +102,7 @@ struct Spelling {
       if (!field.optional || text != Of(defaults.*field.member)) add(field.name, text);
     });
     std::vector<std::string> entries;
+    entries.reserve(by_folded_name.size());
     for (const auto& [name, entry] : by_folded_name) entries.push_back(entry);
     return Block(entries);
   }
