@@ -19,7 +19,7 @@ std::vector<Row> AchievementBlock(const Dataset& achievements, int block);
 bool IsAchievementShown(const Row& achievement, const Dataset& activities, PlayerLevels player,
                         const std::function<bool(int function)>& is_function_open);
 
-// Whether `count` of its condition kind reaches the target.
+// `count` is the player's tally of whatever the achievement's `type` counts.
 bool IsAchievementComplete(const Row& achievement, int count);
 
 struct AchievementReward {

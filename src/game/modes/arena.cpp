@@ -17,9 +17,12 @@ std::vector<Row> Settlements(const Dataset& settlements, int set, int selector) 
   return Where(Where(settlements, "type", set), "Parm1", selector);
 }
 
+// A settlement's second column names an item by default, so a count of 0 empties a slot too.
 std::vector<ItemCount> ItemsOf(const std::optional<Row>& row) {
   if (!row) return {};
-  return ItemSlots(*row, "item#", "num#");
+  std::vector<ItemCount> items = ItemSlots(*row, "item#", "num#");
+  std::erase_if(items, [](ItemCount item) { return item.count == 0; });
+  return items;
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ namespace {
 
 constexpr int kStepsPerSeries = 100;
 
-// Counted, because `parm4` cannot be trusted to repeat it: some steps leave it 0 and some ask for
-// more kills than they have monsters.
+// Counted from the spawns, because `parm4` does not always repeat it: one step leaves it 0 and some
+// hold twice the number.
 int KillTotal(const Row& step) {
   int per_wave = 0;
   for (const std::vector<double>& spawn : step.NumberLists("monsters", 2)) {

@@ -63,9 +63,16 @@ TEST(CrossArena, SettlementsKeepRanksAndPlacesApart) {
   EXPECT_THAT(RankSettlement(settlements, 1, 1001), ElementsAre(ItemCount{921, 100}));
   EXPECT_THAT(PlaceSettlement(settlements, 1, 2),
               ElementsAre(ItemCount{23007, 1}, ItemCount{921, 1900}));
+  EXPECT_THAT(PlaceSettlement(settlements, 1, 10), Contains(ItemCount{23005, 1}));
   EXPECT_THAT(RankSettlement(settlements, 1, 2), IsEmpty());
   EXPECT_THAT(PlaceSettlement(settlements, 1, 1001), IsEmpty());
-  EXPECT_THAT(RankSettlement(settlements, 2, 1001), IsEmpty());
+  EXPECT_THAT(RankSettlement(settlements, 4, 1001), IsEmpty());
+}
+
+TEST(CrossArena, ASettlementColumnWithoutACountPaysNothing) {
+  const Dataset settlements =
+      DatasetOf("{{type = 1, Parm1 = 1, Parm2 = 1001, item1 = 7, num1 = 1, item2 = 8, num2 = 0}}");
+  EXPECT_THAT(RankSettlement(settlements, 1, 1001), ElementsAre(ItemCount{7, 1}));
 }
 
 TEST(CrossArena, GloryEarnsTheStepsOfOneSet) {

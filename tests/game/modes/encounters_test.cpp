@@ -24,7 +24,7 @@ TEST(Dungeons, WhatAStepHoldsDecidesItsGoal) {
   const std::pair<int, StepGoal> cases[] = {
       {100, KillGoal{{2055}, 90}},
       {101, KillGoal{{2055}, 30}},         // `parm4` is 0
-      {5000, KillGoal{{8601}, 40}},        // `parm4` is 80, which could never be reached
+      {5000, KillGoal{{8601}, 40}},        // `parm4` is 80
       {6001, KillGoal{{8000, 8001}, 52}},  // has a destination too
       {102, TargetGoal{{{2053, 1}}}},
       {201, TargetGoal{{{40001, 1}, {40002, 1}}}},

@@ -76,8 +76,12 @@ TEST(ModesReferences, MapsHaveTheirContent) {
 TEST(ModesReferences, ArenaLaddersAreLinkedAndPaid) {
   ExpectKeysOf("arena", "arena", "next_rank", 0);
   ExpectKeysOf("crossArena", "crossArena", "NextID", 0);
-  for (const Row& rank : Shipped("crossArena")) {
-    EXPECT_FALSE(RankSettlement(Shipped("crossArenaScore"), 1, rank.key()).empty()) << rank.key();
+  for (const Row& first_step : Where(Shipped("crossArenaGlory"), "Parm1", 1)) {
+    const int set = first_step.Int("type");
+    for (const Row& rank : Shipped("crossArena")) {
+      EXPECT_FALSE(RankSettlement(Shipped("crossArenaScore"), set, rank.key()).empty())
+          << "set " << set << ", rank " << rank.key();
+    }
   }
 }
 
