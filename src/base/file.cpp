@@ -56,6 +56,9 @@ std::string ReadFile(const std::string& path) {
   const File file(std::fopen(path.c_str(), "rb"));
   if (!file) Fail("read", path);
   std::string content;
+  if (struct stat status{}; fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
+    content.reserve(static_cast<size_t>(status.st_size));
+  }
   std::array<char, 1 << 16> buffer;
   while (const size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get())) {
     content.append(buffer.data(), count);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <numeric>
 #include <vector>
 
 #include "orvik/base/error.h"
@@ -21,57 +20,62 @@ using lua::Value;
 // Turns a sheet into the tables that its file stores.
 class Packer {
  public:
-  Packer(lua::Context context, const Sheet& sheet)
-      : context_(context), sheet_(sheet), pool_(context), mask_order_(sheet.columns.size()) {
-    std::iota(mask_order_.begin(), mask_order_.end(), 0);
-    std::ranges::sort(mask_order_, BeforeInMask, [&sheet](size_t column) -> std::string_view {
-      return sheet.columns[column].name;
-    });
+  Packer(lua::Context context, const Sheet& sheet) : context_(context), sheet_(sheet) {
+    for (size_t i = 0; i < sheet.columns.size(); ++i) fields_.push_back({sheet.columns[i].name, i});
+    std::ranges::sort(fields_, BeforeInMask, &Field::name);
   }
 
   std::string Write(std::string_view name) && {
     const Value defaults = PackDefaults();
     const Value rows = context_.NewTable();
     for (const SheetRow& row : sheet_.rows) rows.RawSet(row.key, PackRow(row));
-    const FileWriter writer(name, pool_.Shared());
+    const FileWriter writer(name, pool_.Shared(context_));
     return writer.Head(rows) + writer.Tail(defaults, sheet_.hash, sheet_.masked) + writer.Return();
   }
 
  private:
-  Value Pooled(const Value& cell) {
-    return cell.IsTable() ? pool_.Intern(cell, TablePool::Role::kList) : cell;
-  }
+  struct Field {
+    std::string_view name;
+    size_t column = 0;
+    TablePool::Item default_item;
+    size_t default_readers = 0;
+  };
 
   Value PackDefaults() {
     Value record = context_.NewTable();
-    defaults_.resize(sheet_.columns.size());
-    for (const size_t column : mask_order_) {
-      const Value& value = defaults_[column] = Pooled(sheet_.columns[column].default_value);
-      record.RawSet(sheet_.columns[column].name, value);
-      if (value.IsTable()) pool_.CountUse(value);
+    for (Field& field : fields_) {
+      field.default_item = pool_.Add(sheet_.columns[field.column].default_value);
+      pool_.CountUse(field.default_item);
+      record.RawSet(field.name, field.default_item.value);
     }
     return record;
   }
 
   Value PackRow(const SheetRow& row) {
-    Value record = context_.NewTable();
+    const Value record = context_.NewTable(0, static_cast<int>(fields_.size()) + 1);
+    std::vector<TablePool::Item> stored;
     std::vector<bool> given;
-    for (const size_t column : mask_order_) {
-      const Value value = Pooled(row.cells[column]);
-      given.push_back(value != defaults_[column]);
-      if (given.back()) record.RawSet(sheet_.columns[column].name, value);
+    for (Field& field : fields_) {
+      TablePool::Item item = pool_.Add(row.cells[field.column]);
+      given.push_back(item.signature != field.default_item.signature);
+      if (given.back()) {
+        record.RawSet(field.name, item.value);
+        stored.push_back(std::move(item));
+      } else if (++field.default_readers > 1) {
+        pool_.CountUse(item);  // rows have it in common, though none of them stores it
+      }
     }
-    if (sheet_.masked) record.RawSet(kMaskKey, EncodeMask(given));
-    record = pool_.Intern(record, TablePool::Role::kRow);
-    pool_.CountUse(record);
-    return record;
+    const std::string mask = EncodeMask(given);
+    if (sheet_.masked) record.RawSet(kMaskKey, mask);
+    TablePool::Item packed = pool_.AddRow(record, stored, mask);
+    pool_.CountUse(packed);
+    return std::move(packed.value);
   }
 
   lua::Context context_;
   const Sheet& sheet_;
   TablePool pool_;
-  std::vector<size_t> mask_order_;
-  std::vector<Value> defaults_;
+  std::vector<Field> fields_;  // in mask order
 };
 
 std::vector<std::string> SheetFiles(const std::string& sheets) {

@@ -8,6 +8,7 @@
 #include "orvik/dataset/rows.h"
 #include "orvik/dataset/text_parser.h"
 #include "orvik/lua/api.h"
+#include "orvik/lua/collector.h"
 #include "orvik/lua/package.h"
 
 namespace orvik::dataset {
@@ -219,7 +220,10 @@ std::vector<std::string> DatasetNames(const std::string& folder) {
 Value ReadDataset(lua::Context context, const std::string& folder, std::string_view name) {
   const std::string file = DatasetFile(folder, name);
   if (!base::IsFile(file)) throw base::Error("no such dataset \"{}\": no file {}", name, file);
-  Value dataset = ParseDatasetFile(context, base::ReadFile(file), file);
+  const std::string text = base::ReadFile(file);
+  const lua::CollectorHold hold(context,
+                                4 * text.size());  // tables are about four times their text
+  Value dataset = ParseDatasetFile(context, text, file);
   FinishDataset(dataset, name, file);
   return dataset;
 }

@@ -35,18 +35,23 @@ int LengthOfRow(lua_State* state) {
   return 1;
 }
 
-// Pushes a read-only row over the table at the stack index `fields`.
-void PushRow(lua_State* state, int fields) {
+// Pushes a read-only row over the table at the stack index `fields`. The names of the four hooks
+// lie from the index `names` on, which spares looking them up for every row.
+void PushRow(lua_State* state, int fields, int names) {
   lua_newtable(state);
   lua_createtable(state, 0, 4);
+  lua_pushvalue(state, names);
   lua_pushvalue(state, fields);
-  lua_setfield(state, -2, "__index");
+  lua_rawset(state, -3);
+  lua_pushvalue(state, names + 1);
   lua_pushcfunction(state, RefuseWrite);
-  lua_setfield(state, -2, "__newindex");
+  lua_rawset(state, -3);
+  lua_pushvalue(state, names + 2);
   lua_pushcfunction(state, PairsOfRow);
-  lua_setfield(state, -2, "__pairs");
+  lua_rawset(state, -3);
+  lua_pushvalue(state, names + 3);
   lua_pushboolean(state, 0);
-  lua_setfield(state, -2, "__metatable");
+  lua_rawset(state, -3);
   // A fifth hook doubles the record's size, so only the rare row with a list part gets it.
   if (lua_rawlen(state, fields) > 0) {
     lua_pushcfunction(state, LengthOfRow);
@@ -58,12 +63,18 @@ void PushRow(lua_State* state, int fields) {
 void SealRows(const lua::Value& dataset) {
   lua_State* state = dataset.context().raw();
   luaL_checkstack(state, LUA_MINSTACK, nullptr);
-  lua_newtable(state);
-  const int sealed = lua_gettop(state);  // fields to row: keys that shared a table share a row
+  const int names = lua_gettop(state) + 1;
+  for (const char* name : {"__index", "__newindex", "__pairs", "__metatable"})
+    lua_pushstring(state, name);
   dataset.Push(state);
-  const int rows = sealed + 1;
-  const int key = sealed + 2;
-  const int fields = sealed + 4;
+  const int rows = lua_gettop(state);
+  const int sealed = rows + 1;  // from fields to row: keys that shared a table share a row
+  const int key = rows + 2;
+  const int fields = rows + 4;
+
+  int count = 0;
+  for (lua_pushnil(state); lua_next(state, rows) != 0; lua_pop(state, 1)) ++count;
+  lua_createtable(state, 0, count);
   for (lua_pushnil(state); lua_next(state, rows) != 0; lua_settop(state, key)) {
     if (!lua_istable(state, -1)) continue;
     PushOwnFields(state);
@@ -71,14 +82,14 @@ void SealRows(const lua::Value& dataset) {
     lua_pushvalue(state, fields);
     if (lua_rawget(state, sealed) == LUA_TNIL) {
       lua_pop(state, 1);
-      PushRow(state, fields);
+      PushRow(state, fields, names);
       lua_pushvalue(state, fields);
       lua_pushvalue(state, -2);
       lua_rawset(state, sealed);
     }
     lua_rawset(state, rows);
   }
-  lua_pop(state, 2);
+  lua_settop(state, names - 1);
 }
 
 }  // namespace

@@ -156,11 +156,9 @@ class SheetParser {
     return *number;
   }
 
-  // Rounded as the file will hold it, so that it compares with the default as it will there.
   lua::Value Number(std::string_view field, std::string_view cell) const {
     if (base::ParseInteger(base::Strip(cell))) return lua::Value(WholeNumber(field, cell));
-    std::optional<double> number = base::ParseNumber(base::Strip(cell));
-    if (number) number = base::ParseNumber(base::NumberText(*number));
+    const std::optional<double> number = base::ParseNumber(base::Strip(cell));
     if (!number) FailCell(field, "a number", cell);
     return lua::Value(*number);
   }

@@ -1,18 +1,24 @@
 #include "orvik/dataset/table_pool.h"
 
-#include <fmt/core.h>
+#include <utility>
 
+#include "orvik/base/number_text.h"
 #include "orvik/dataset/key_order.h"
 #include "orvik/dataset/text_writer.h"
 
 namespace orvik::dataset {
 namespace {
 
+std::string PlainSignature(const lua::Value& value) {
+  if (value.IsString()) return EncodeEscapeString(value.AsString(), Dialect::kFile);
+  if (value.IsNumber() && !value.IsInteger()) return base::NumberText(value.AsNumber());
+  return value.ToText();
+}
+
 // Sorted, since the order of first meeting decides the names in the file.
-std::vector<TableKey> KeysOfTables(const lua::Value& table) {
+std::vector<TableKey> SortedKeys(const lua::Value& table) {
   std::vector<TableKey> keys;
   for (const auto& [key, value] : table.Entries()) {
-    if (!value.IsTable()) continue;
     keys.push_back(key.IsString() ? TableKey{.text = key.ToText()} : TableKey{.number = key});
   }
   SortKeys(keys);
@@ -21,43 +27,49 @@ std::vector<TableKey> KeysOfTables(const lua::Value& table) {
 
 }  // namespace
 
-TablePool::TablePool(lua::Context context) : context_(context), short_names_(context.NewTable()) {}
+TablePool::Item TablePool::Add(const lua::Value& value) {
+  if (!value.IsTable()) return {value, PlainSignature(value)};
 
-lua::Value TablePool::Intern(const lua::Value& table, Role role) {
-  if (by_identity_.contains(table.Identity())) return table;
-
-  std::vector<lua::Value> inner;
-  for (const TableKey& key : KeysOfTables(table)) {
-    inner.push_back(Intern(table.RawGet(key.AsArg()), Role::kList));
-    table.RawSet(key.AsArg(), inner.back());
+  std::string form = "list";
+  std::vector<Item> items;
+  for (const TableKey& key : SortedKeys(value)) {
+    form += ' ' + PlainSignature(value.context().NewValue(key.AsArg()));
+    items.push_back(Add(value.RawGet(key.AsArg())));
+    value.RawSet(key.AsArg(), items.back().value);
   }
-  std::string text =
-      WriteText(context_, table,
-                {.dialect = Dialect::kFile, .layout = Layout::kCompact, .names = short_names_});
-  if (role == Role::kRow) text += "row";
-
-  const auto [found, is_new] = by_text_.try_emplace(std::move(text), members_.size());
-  if (is_new) {
-    if (role == Role::kList) short_names_.RawSet(table, fmt::format("#{}", members_.size()));
-    by_identity_.emplace(table.Identity(), members_.size());
-    members_.push_back({table});
-    for (const lua::Value& list : inner) CountUse(list);
-  }
-  return members_[found->second].table;
+  return Admit(value, std::move(form), items);
 }
 
-void TablePool::CountUse(const lua::Value& table) {
-  ++members_[by_identity_.at(table.Identity())].uses;
+TablePool::Item TablePool::AddRow(const lua::Value& row, const std::vector<Item>& fields,
+                                  std::string_view mask) {
+  return Admit(row, std::string("row ").append(mask), fields);
 }
 
-SharedTables TablePool::Shared() const {
-  SharedTables shared{.names = context_.NewTable()};
+void TablePool::CountUse(const Item& item) {
+  if (item.value.IsTable()) ++members_[item.member].uses;
+}
+
+SharedTables TablePool::Shared(lua::Context context) const {
+  SharedTables shared{.names = context.NewTable()};
   for (const Member& member : members_) {
     if (member.uses < 2) continue;
     shared.names.RawSet(member.table, shared.NameAt(shared.tables.size()));
     shared.tables.push_back(member.table);
   }
   return shared;
+}
+
+// `form` tells the kind of table and which keys its items stand under.
+TablePool::Item TablePool::Admit(const lua::Value& table, std::string form,
+                                 const std::vector<Item>& items) {
+  for (const Item& item : items) form.append(",").append(item.signature);
+  const auto [found, is_new] = by_contents_.try_emplace(std::move(form), members_.size());
+  if (is_new) {
+    members_.push_back({table});
+    for (const Item& item : items) CountUse(item);
+  }
+  const size_t member = found->second;
+  return {members_[member].table, "#" + std::to_string(member), member};
 }
 
 }  // namespace orvik::dataset

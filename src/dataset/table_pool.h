@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -10,22 +11,28 @@
 namespace orvik::dataset {
 
 // Makes equal tables one table, and finds those that are used more than once. Tables are looked up
-// by their text, so the time is linear in what is put in.
+// by a signature of their contents, so the time is linear in what is put in.
 class TablePool {
  public:
-  // A row is given hooks when it loads, so it is never one table with a list.
-  enum class Role { kList, kRow };
+  // A value as the pool knows it. Two are written alike exactly when their signatures are equal.
+  struct Item {
+    lua::Value value;
+    std::string signature;
+    size_t member = 0;  // for a table: its place in the pool
+  };
 
-  explicit TablePool(lua::Context context);
-
-  // The pool's table equal to `table`, which is `table` itself when there was none. The tables
+  // For a table, the pool's equal one, which is the table itself when there was none. The tables
   // inside it are replaced by the pool's.
-  lua::Value Intern(const lua::Value& table, Role role);
+  Item Add(const lua::Value& value);
 
-  // Counts a use of one of the pool's tables from outside; those from inside count themselves.
-  void CountUse(const lua::Value& table);
+  // The same for a row that holds `fields`, which `mask` names. A row is given hooks when it loads,
+  // so it is never one table with a list.
+  Item AddRow(const lua::Value& row, const std::vector<Item>& fields, std::string_view mask);
 
-  SharedTables Shared() const;
+  // Counts a use from outside the pool's tables; those from inside count themselves.
+  void CountUse(const Item& item);
+
+  SharedTables Shared(lua::Context context) const;
 
  private:
   struct Member {
@@ -33,11 +40,10 @@ class TablePool {
     int uses = 0;
   };
 
-  lua::Context context_;
+  Item Admit(const lua::Value& table, std::string form, const std::vector<Item>& items);
+
   std::vector<Member> members_;  // each after the ones inside it
-  std::unordered_map<const void*, size_t> by_identity_;
-  std::unordered_map<std::string, size_t> by_text_;
-  lua::Value short_names_;  // what stands for a list in the text of a table that holds it
+  std::unordered_map<std::string, size_t> by_contents_;
 };
 
 }  // namespace orvik::dataset

@@ -1,6 +1,7 @@
 #include "orvik/dataset/text_parser.h"
 
 #include <algorithm>
+#include <bitset>
 #include <charconv>
 #include <limits>
 #include <utility>
@@ -16,23 +17,58 @@ namespace {
 
 constexpr size_t kNone = std::string_view::npos;
 
-// A table's first items wait on the stack, so that most tables are made at their final size.
-constexpr int kWaitingItems = 64;
-
 bool StartsName(char c) { return base::IsAlpha(c) || c == '_'; }
 
-// Puts a table in place of the `items` keys and values on top of the stack.
-void GatherItems(lua_State* state, int items, int positional) {
-  const int first = lua_gettop(state) - 2 * items + 1;
-  lua_createtable(state, positional, items - positional);
-  for (int key = first; key < first + 2 * items; key += 2) {
-    lua_pushvalue(state, key);
-    lua_pushvalue(state, key + 1);
-    lua_rawset(state, -3);
+// Stores a table's items as they come to lie on the stack: a value, or a key and a value. The first
+// ones wait there, so that most tables are made at their final size.
+class TableBuilder {
+ public:
+  static constexpr int kMostWaiting = 64;
+
+  explicit TableBuilder(lua_State* state) : state_(state) {}
+
+  lua_Integer list_length() const { return positional_; }
+
+  void AddPositional() {
+    ++positional_;
+    if (made_) return lua_rawseti(state_, -2, positional_);
+    if (positional_ + keyed_ == kMostWaiting) Finish();
   }
-  lua_copy(state, -1, first);
-  lua_settop(state, first);
-}
+
+  void AddKeyed() {
+    if (made_) return lua_rawset(state_, -3);
+    has_key_.set(static_cast<size_t>(positional_ + keyed_++));
+    if (positional_ + keyed_ == kMostWaiting) Finish();
+  }
+
+  // Leaves the table in place of the waiting items.
+  void Finish() {
+    if (std::exchange(made_, true)) return;
+    lua_createtable(state_, positional_, keyed_);
+    const int slots = positional_ + 2 * keyed_;
+    if (slots == 0) return;
+    const int table = lua_gettop(state_);
+    int slot = table - slots;
+    for (size_t item = 0, position = 0; slot < table; ++item) {
+      lua_pushvalue(state_, slot++);
+      if (has_key_[item]) {
+        lua_pushvalue(state_, slot++);
+        lua_rawset(state_, table);
+      } else {
+        lua_rawseti(state_, table, static_cast<lua_Integer>(++position));
+      }
+    }
+    lua_copy(state_, table, table - slots);
+    lua_settop(state_, table - slots);
+  }
+
+ private:
+  lua_State* state_;
+  int positional_ = 0;
+  int keyed_ = 0;
+  std::bitset<kMostWaiting> has_key_;
+  bool made_ = false;
+};
 
 }  // namespace
 
@@ -97,18 +133,15 @@ void TextParser::Fail(std::string_view problem) const {
   throw base::Error("{}:{}: {}", source_, std::ranges::count(read, '\n') + 1, problem);
 }
 
-char TextParser::Peek() {
-  while (!rest_.empty()) {
-    const char next = rest_.front();
-    if (base::IsSpace(next)) {
-      rest_.remove_prefix(1);
-    } else if (next == '-' && rest_.starts_with("--")) {
-      SkipComment();
-    } else {
-      return next;
-    }
+inline char TextParser::Peek() {
+  while (true) {
+    const auto token = std::ranges::find_if_not(rest_, [](char c) { return base::IsSpace(c); });
+    rest_ = {token, rest_.end()};
+    if (rest_.empty()) return '\0';
+    if (*token != '-' || !rest_.starts_with("--")) [[likely]]
+      return *token;
+    SkipComment();
   }
-  return '\0';
 }
 
 void TextParser::SkipComment() {
@@ -138,7 +171,8 @@ void TextParser::FailExpecting(std::string_view wanted) {
 }
 
 void TextParser::Descend() {
-  if (++depth_ > kMaxNesting || !lua_checkstack(state_, 2 * kWaitingItems + LUA_MINSTACK)) {
+  if (++depth_ > kMaxNesting ||
+      !lua_checkstack(state_, 2 * TableBuilder::kMostWaiting + LUA_MINSTACK)) {
     Fail("values are nested too deep");
   }
 }
@@ -173,60 +207,55 @@ void TextParser::PushNamed(std::string_view name) {
 void TextParser::PushTable() {
   Descend();
   rest_.remove_prefix(1);
-  int items = 0;
-  int positional = 0;
+  TableBuilder table(state_);
   lua_Integer lowest_index = std::numeric_limits<lua_Integer>::max();
-  while (Peek() != '}') {
-    if (PushItem(positional + 1)) {
-      ++positional;
-    } else if (lua_type(state_, -2) == LUA_TNUMBER) {
-      const lua_Integer index = lua_tointeger(state_, -2);
-      if (index > 0) lowest_index = std::min(lowest_index, index);
+  for (char next = Peek(); next != '}'; next = Peek()) {
+    if (next == '[') {
+      if (const lua_Integer index = PushBracketedKey(); index > 0) {
+        lowest_index = std::min(lowest_index, index);
+      }
+      PushValue();
+      table.AddKeyed();
+    } else if (!StartsName(next)) {
+      PushValue();
+      table.AddPositional();
+    } else if (const std::string_view name = TakeWord(); Peek() == '=') {
+      PushBareKey(name);
+      PushValue();
+      table.AddKeyed();
+    } else {
+      PushNamed(name);
+      table.AddPositional();
     }
     // Which of the two the interpreter keeps depends on how it batches items.
-    if (lowest_index <= positional) Fail(fmt::format("position {} is also a key", lowest_index));
-
-    ++items;
-    if (items == kWaitingItems) GatherItems(state_, items, positional);
-    if (items > kWaitingItems) lua_rawset(state_, -3);
-
-    const char next = Peek();
+    if (lowest_index <= table.list_length()) {
+      Fail(fmt::format("position {} is also a key", lowest_index));
+    }
+    next = Peek();
     if (next == '}') break;
     if (next != ',' && next != ';') FailExpecting("\",\" or \"}\"");
     rest_.remove_prefix(1);
   }
   rest_.remove_prefix(1);
-  if (items < kWaitingItems) GatherItems(state_, items, positional);
+  table.Finish();
   --depth_;
 }
 
-// Pushes an item's key and value; true when it has no key of its own and took `position`.
-bool TextParser::PushItem(lua::Integer position) {
-  const char first = Peek();
-  if (first == '[') {
-    rest_.remove_prefix(1);
-    PushValue();
-    if (!lua_isstring(state_, -1)) Fail("expected a number or a string as a key");
-    Expect("]");
-    Expect("=");
-    PushValue();
-    return false;
-  }
-  const std::string_view name = StartsName(first) ? TakeWord() : std::string_view();
-  if (!name.empty() && Peek() == '=') {
-    if (lua::IsKeyword(name)) Fail(fmt::format("the key word \"{}\" cannot be a bare key", name));
-    rest_.remove_prefix(1);
-    lua_pushlstring(state_, name.data(), name.size());
-    PushValue();
-    return false;
-  }
-  lua_pushinteger(state_, position);
-  if (name.empty()) {
-    PushValue();
-  } else {
-    PushNamed(name);
-  }
-  return true;
+// Answers the key when it is a whole number, else 0.
+lua::Integer TextParser::PushBracketedKey() {
+  rest_.remove_prefix(1);
+  PushValue();
+  const int type = lua_type(state_, -1);
+  if (type != LUA_TNUMBER && type != LUA_TSTRING) Fail("expected a number or a string as a key");
+  Expect("]");
+  Expect("=");
+  return type == LUA_TNUMBER ? lua_tointeger(state_, -1) : 0;
+}
+
+void TextParser::PushBareKey(std::string_view name) {
+  if (lua::IsKeyword(name)) Fail(fmt::format("the key word \"{}\" cannot be a bare key", name));
+  rest_.remove_prefix(1);
+  lua_pushlstring(state_, name.data(), name.size());
 }
 
 void TextParser::PushNumber() {
@@ -234,17 +263,13 @@ void TextParser::PushNumber() {
   if (negative) rest_.remove_prefix(1);
   if (const char first = Peek(); !base::IsDigit(first) && first != '.') FailExpecting("a number");
 
-  const auto is_part = [this](size_t i) {
-    const char c = rest_[i];
-    if (c == '-' || c == '+') return rest_[i - 1] == 'e' || rest_[i - 1] == 'E';
-    return base::IsNameByte(c) || c == '.';
-  };
-  size_t size = 1;
-  while (size < rest_.size() && is_part(size)) ++size;
-  const char* end = rest_.data() + size;
+  const char* const end = rest_.data() + rest_.size();
   const auto reads_as = [this, end](auto& number) {
     const auto [stop, error] = std::from_chars(rest_.data(), end, number);
-    return error == std::errc() && stop == end;
+    if (error != std::errc() || (stop != end && (base::IsNameByte(*stop) || *stop == '.')))
+      return false;
+    rest_ = {stop, end};
+    return true;
   };
   // As in the interpreter, digits that overflow an integer make a float.
   if (lua_Integer integer = 0; reads_as(integer)) {
@@ -252,9 +277,8 @@ void TextParser::PushNumber() {
   } else if (double number = 0; reads_as(number)) {
     lua_pushnumber(state_, negative ? -number : number);
   } else {
-    Fail(fmt::format("malformed number \"{}\"", rest_.substr(0, size)));
+    FailExpecting("a finite decimal number");
   }
-  rest_.remove_prefix(size);
 }
 
 void TextParser::PushString() {

@@ -48,7 +48,8 @@ class TextParser {
   void PushValue();
   void PushNamed(std::string_view name);
   void PushTable();
-  bool PushItem(lua::Integer position);
+  lua::Integer PushBracketedKey();
+  void PushBareKey(std::string_view name);
   void PushNumber();
   void PushString();
   char ReadEscape();
