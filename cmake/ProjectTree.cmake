@@ -1,7 +1,8 @@
-# The project tree beside the program: Client/Assets/StreamingAssets, generated from data/.
+# The project tree beside the program: Client/Assets/StreamingAssets, generated from data/, and the
+# code root that tool scripts write reader classes into.
 set(ORVIK_CLIENT "${PROJECT_BINARY_DIR}/Client")
 set(assets "${ORVIK_CLIENT}/Assets/StreamingAssets")
-file(MAKE_DIRECTORY "${assets}/LuaRoot")
+file(MAKE_DIRECTORY "${assets}/LuaRoot" "${ORVIK_CLIENT}/Assets/Code/Database")
 
 # orvik_generate(<target> SOURCES <file>... OUTPUTS <file>... COMMAND <tool target> <arg>...)
 #

@@ -59,7 +59,11 @@ void BindFields(const Reader& reader, Bindings& bindings) {
   }
 
   NameScope scope = ClassScope(reader);
-  for (const std::string& property : properties) scope.Reserve("get_" + property);  // its accessor
+  for (const std::string& property : properties) {
+    // C# keeps the names of both accessors, even for a property without a setter.
+    scope.Reserve("get_" + property);
+    scope.Reserve("set_" + property);
+  }
   // Properties choose first, because they are what the host's code is written against.
   properties = scope.Claim(properties);
   members = scope.Claim(members);

@@ -15,18 +15,20 @@ constexpr std::string_view kKeyWords =
     " extern false finally fixed float for foreach goto if implicit in int interface internal is"
     " lock long namespace new null object operator out override params private protected public"
     " readonly ref return sbyte sealed short sizeof stackalloc static string struct switch this"
-    " throw true try typeof uint ulong unchecked unsafe ushort using virtual void volatile while ";
+    " throw true try typeof uint ulong unchecked unsafe ushort using virtual void volatile while"
+    " async await ";  // key words only in some places, a type's name among them
 
 // What the templates declare in every class, what a class inherits, and the names that start an
 // expression, which a member would hide.
 constexpr std::string_view kClassWords =
-    " DBName DbName get_DbName VersionHash __this __default __hash __masked Touch EnsureLoaded"
-    " ReadDefault Load IsLoaded Unload Reload OnUnload CacheAll ClearCache Sweep GetKeys ReadOne"
-    " Get Equals Finalize GetHashCode GetType MemberwiseClone ReferenceEquals ToString"
+    " DBName DbName get_DbName set_DbName VersionHash __this __default __hash __masked Touch"
+    " EnsureLoaded ReadDefault Load IsLoaded Unload Reload OnUnload CacheAll ClearCache Sweep"
+    " GetKeys ReadOne Get"
+    " Equals Finalize GetHashCode GetType MemberwiseClone ReferenceEquals ToString"
     " Common Dataset DBCache DBLoadedItems LuaDatabase LuaTinker String UDebug ULogFile ";
-constexpr std::string_view kIdWords = " id get_id m_id ";
+constexpr std::string_view kIdWords = " id get_id set_id m_id ";
 constexpr std::string_view kCacheWords =
-    " idCacheData get_idCacheData m_ids m_idCache m_nameCache CacheName ";
+    " idCacheData get_idCacheData set_idCacheData m_ids m_idCache m_nameCache CacheName ";
 
 // Only a class would hide these.
 constexpr std::string_view kTypeWords =

@@ -2,6 +2,8 @@ source "$ORVIK_SOURCE/tests/support/check.sh"
 code=$ROOT/Assets/Code/Database
 readers() { "$ORVIK" readers --root "$ROOT" "$@"; }
 
+[[ -d $ORVIK_CLIENT/Assets/Code/Database ]] || fail "tool scripts have no code root in the built tree"
+
 # Every reader has its dataset's hash, however little the rows say about the fields.
 mkdir sheets
 heading='masked,false\nhash,2059388342\nfield,a\ntype,text\ndefault,x\n'

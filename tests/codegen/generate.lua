@@ -39,6 +39,7 @@ end
 generate(with_whole_rows("goods", "drops"), "Outdated")
 generate(with_whole_rows("awkward"), "lock", false, true, "Dataset")
 generate({ __name = 'odd "na\\me"\n', { flag = true, size = 1, [""] = 2 }, { size = {} } })
+generate({ __name = "later", { await = 1, set_await = 2, set_id = 3 } }, "async", true)
 generate({ __name = "load", { ["c d"] = 1, c_d = 2, ["e f"] = {}, class = {} } })
 
 local ids = tool.DatasetFieldNameBank
