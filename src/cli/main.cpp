@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -37,9 +38,10 @@ int RunProgram(int argc, char** argv) {
   command = app.add_subcommand("run", "Run a tool script, without a host")->positionals_at_end();
   command->add_option("SCRIPT", subject, "The script")->required();
   command->add_option("ARG", subjects, "The project root, then the script's other arguments");
+  // Taken from argv, because the parser would split an argument such as "[a,b]" into a list.
   command->callback([&] {
-    subjects.insert(subjects.begin(), subject);
-    Run(subjects);
+    const int script = std::string_view(argv[2]) == "--" ? 3 : 2;
+    Run({argv + script, argv + argc});
   });
 
   command = add_project_command("export", "Export sheets to dataset files");

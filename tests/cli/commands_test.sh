@@ -43,7 +43,7 @@ expect_failure "broken.lua:2:" "$ORVIK" start --root "$ROOT"
 
 # run: arguments, the root from the current folder, modules under the script root, failures.
 echo 'print(arg[0], #arg, LuaTinker, ...)' >arguments.lua
-expect_output $'arguments.lua\t3\tnil\troot\t--help\t-x' "$ORVIK" run arguments.lua root --help -x
+expect_output $'arguments.lua\t3\tnil\troot\t--help\t[a,b]' "$ORVIK" run arguments.lua root --help '[a,b]'
 mkdir -p game/Client/Tools game/Client/Assets/StreamingAssets/LuaRoot
 echo 'return "mine"' >game/Client/Assets/StreamingAssets/LuaRoot/own.lua
 echo 'print(require("own"), require("ProjectRoot").Path)' >game/Client/Tools/tool.lua
