@@ -43,8 +43,8 @@ class FileReader {
     }
     Value dataset = ReadTable();
     parser_.Accept(";");
+    for (size_t open = scopes_.size(); open > 1; --open) ExpectBlockEnd();
     parser_.ExpectEnd();
-    if (scopes_.size() > 1) parser_.Expect("end");
     if (function_count_ > 0 &&
         (function_count_ > 1 || !row_hooks_ || !row_hooks_.RawGet("__newindex").IsFunction())) {
       parser_.Fail("the only function of a dataset file is the write hook of its rows");
@@ -66,6 +66,11 @@ class FileReader {
       ReadRowLoop();
     } else if (word == "setmetatable") {
       ReadSetMetatable();
+    } else if (word == "function") {
+      ReadHookDefinition();
+    } else if (parser_.Accept("=")) {
+      Value value = parser_.ReadValue();
+      Local(word) = std::move(value);
     } else {
       ReadAssignment(Local(word));
     }
@@ -74,9 +79,21 @@ class FileReader {
   void ReadLocal() {
     const bool is_function = parser_.Accept("function");
     const std::string_view name = parser_.ReadName();
-    if (!is_function) parser_.Expect("=");
-    Value value = is_function ? ReadWriteHook() : parser_.ReadValue();
+    Value value;
+    if (is_function) {
+      value = ReadWriteHook();
+    } else if (parser_.Accept("=")) {
+      value = parser_.ReadValue();
+    }
     scopes_.back()[name] = std::move(value);
+  }
+
+  // `function hooks.name() ... end` or `function hooks:name() ... end`, after its first word.
+  void ReadHookDefinition() {
+    const Value hooks = LocalTable(parser_.ReadName());
+    if (!parser_.Accept(":")) parser_.Expect(".");
+    const std::string_view name = parser_.ReadName();
+    hooks.RawSet(name, ReadWriteHook());
   }
 
   // `table[key] = value` or `table.key = value`.
@@ -88,7 +105,7 @@ class FileReader {
   }
 
   // `for _, row in pairs(dataset) do setmetatable(row, hooks) end`, also with `next`, with the row
-  // as `dataset[key]`, and with a test that the row is a table.
+  // as `dataset[key]`, with a test that the row is a table, and with the row stored back.
   void ReadRowLoop() {
     const std::string_view key = parser_.ReadName();
     const std::string_view row = parser_.Accept(",") ? parser_.ReadName() : std::string_view();
@@ -96,6 +113,7 @@ class FileReader {
     const bool by_next = parser_.Accept("next");
     ExpectAll(by_next ? Tokens{","} : Tokens{"pairs", "("});
     const std::string_view name = parser_.ReadName();
+    if (by_next && parser_.Accept(",")) parser_.Expect("nil");
     ExpectAll(by_next ? Tokens{"do"} : Tokens{")", "do"});
     const auto expect_row = [&] {
       if (row.empty() || !parser_.Accept(row)) ExpectAll({name, "[", key, "]"});
@@ -109,16 +127,16 @@ class FileReader {
       if (!parser_.Accept("'table'")) parser_.Expect("\"table\"");
       parser_.Expect("then");
     }
+    if (parser_.Accept(name)) ExpectAll({"[", key, "]", "="});
     ExpectAll({"setmetatable", "("});
     expect_row();
     parser_.Expect(",");
     row_hooks_ = ReadTable();
     parser_.Expect(")");
     parser_.Accept(";");
-    ExpectAll(guarded ? Tokens{"end", "end"} : Tokens{"end"});
-
-    if (!Local(name).IsTable()) parser_.Fail(fmt::format("\"{}\" is no table", name));
-    HookRows(Local(name), row_hooks_);
+    if (guarded) ExpectBlockEnd();
+    ExpectBlockEnd();
+    HookRows(LocalTable(name), row_hooks_);
   }
 
   Value ReadSetMetatable() {
@@ -157,6 +175,7 @@ class FileReader {
     if (name == "createtable") return ReadPreallocation();
     if (name == "setmetatable") return ReadSetMetatable();
     const Value& local = Local(name);
+    if (local.IsNil()) parser_.Fail(fmt::format("\"{}\" is not set", name));
     const Value key = ReadIndex();
     if (key.IsNil()) return local;
     Value entry = local.IsTable() ? local.RawGet(key) : Value();
@@ -179,11 +198,22 @@ class FileReader {
     return table;
   }
 
-  const Value& Local(std::string_view name) const {
+  Value& Local(std::string_view name) {
     for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
       if (const auto found = scope->find(name); found != scope->end()) return found->second;
     }
     parser_.Fail(fmt::format("unknown name \"{}\"", name));
+  }
+
+  const Value& LocalTable(std::string_view name) {
+    const Value& local = Local(name);
+    if (!local.IsTable()) parser_.Fail(fmt::format("\"{}\" is no table", name));
+    return local;
+  }
+
+  void ExpectBlockEnd() {
+    parser_.Expect("end");
+    parser_.Accept(";");
   }
 
   using Tokens = std::vector<std::string_view>;

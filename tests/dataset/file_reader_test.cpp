@@ -39,6 +39,16 @@ local t = { __rt[2], {}, [0] = __rt[2], [-4] = { ["1st"] = true; __mask = 'B', }
               end
               local tags = { __masked = true, __hash = 5, __default = __default_values }
               return setmetatable(t, tags);)",
+          R"(do
+                local base
+                base = { __index = __default_values }
+                function base:__newindex() error "Attempt to modify read-only table" end
+                for k, v in next, t, nil do
+                  if type(v) == 'table' then t[k] = setmetatable(v, base) end;
+                end
+                t = setmetatable(t, { __default = __default_values, __hash = 5, __masked = false })
+                return t
+              end)",
           "for k in pairs(t) do setmetatable(t[k], { __index = __default_values }) end return t",
           "return t",
       }) {
@@ -57,6 +67,8 @@ TEST(DatasetFile, RefusesWhatItCannotFollowAndSaysWhere) {
            {"local t = {__rt_1}", R"(t.lua:1: unknown name "__rt_1")"},
            {"local __rt = {}\nreturn {__rt[1]}", "t.lua:2: __rt[1] is not set"},
            {"local t = {}", "t.lua:1: the file does not return its dataset"},
+           {"local a\nreturn {a, 1}", R"(t.lua:2: "a" is not set)"},
+           {"do return {}", R"(t.lua:1: expected "end")"},
            {"return 5", "t.lua:1: expected a table, got a number"},
            {"return {} print(1)", "t.lua:1: expected the end of the text"},
            {"local t = {} for k, v in pairs(t) do v.x = 1 end", R"(expected "setmetatable")"},
