@@ -10,6 +10,11 @@ namespace orvik::dataset {
 // How deep tables may nest. The interpreter's own compiler stops a little below 200.
 inline constexpr size_t kMaxNesting = 190;
 
+// Throws when no further table may be entered inside of `open` tables.
+inline void RequireRoomBelow(size_t open) {
+  if (open >= kMaxNesting) throw base::Error("tables are nested more than {} deep", kMaxNesting);
+}
+
 // The tables that a recursive pass is inside of.
 class Nesting {
  public:
@@ -20,9 +25,7 @@ class Nesting {
       if (std::ranges::find(open_, table) != open_.end()) {
         throw base::Error("cyclic table: a table contains itself");
       }
-      if (open_.size() == kMaxNesting) {
-        throw base::Error("tables are nested more than {} deep", kMaxNesting);
-      }
+      RequireRoomBelow(open_.size());
       open_.push_back(table);
     }
     Level(const Level&) = delete;

@@ -26,15 +26,37 @@ std::string NamePath(const std::string& path, const Value& key) {
   return path.empty() ? key.ToText() : path + "." + key.ToText();
 }
 
+// One more open table among all walks of a script state. A callback may begin a walk of its own, so
+// the limits of single walks do not bound the C++ stack.
+class SharedLevel {
+ public:
+  explicit SharedLevel(const Value& registry) : registry_(registry), outer_(registry.RawGet(kKey)) {
+    const lua::Integer open = outer_ ? outer_.AsInteger() : 0;
+    RequireRoomBelow(static_cast<size_t>(open));
+    registry_.RawSet(kKey, open + 1);
+  }
+  SharedLevel(const SharedLevel&) = delete;
+  SharedLevel& operator=(const SharedLevel&) = delete;
+  ~SharedLevel() { registry_.RawSet(kKey, outer_); }
+
+ private:
+  static constexpr std::string_view kKey = "orvik.walk_depth";
+
+  const Value& registry_;
+  Value outer_;
+};
+
 // Each step answers whether the walk goes on.
 class Walker {
  public:
-  explicit Walker(const Visitor& visitor) : visitor_(visitor) {}
+  Walker(lua::Context context, const Visitor& visitor)
+      : visitor_(visitor), registry_(context.Registry()) {}
 
   const Value& answer() const { return answer_; }
 
   bool WalkTable(const Value& table, const std::string& path) {
     const Nesting::Level level(nesting_, table.Identity());
+    const SharedLevel shared_level(registry_);
     const Value fields = OwnFields(table);
     const std::vector<Value> list = fields.List();
     if (visitor_.whole_key && !WalkList(list, path)) return false;
@@ -103,6 +125,7 @@ class Walker {
   }
 
   const Visitor& visitor_;
+  Value registry_;
   Nesting nesting_;
   Value answer_{true};
 };
@@ -117,7 +140,7 @@ Visit Printer(lua::Context context, std::string (*path_of)(const std::string&, c
 }  // namespace
 
 Value Walk(const Value& table, const Visitor& visitor, const std::string& path) {
-  Walker walker(visitor);
+  Walker walker(table.context(), visitor);
   walker.WalkTable(table, path);
   return walker.answer();
 }

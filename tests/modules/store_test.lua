@@ -27,6 +27,7 @@ check.case("rows read defaults and refuse every write", function()
   check.equal({ row.level, items[2].level, items[-4].cost, row, items[2] }, { 5, 1, { 3, 50 }, { level = 5 }, {} })
   assert(row == items[0] and type(row) == "table" and getmetatable(row) == false)
   check.raises("protected metatable", setmetatable, row, {})
+  check.raises("protected metatable", tool.WalkDataset_Default, {}, row)
   assert(select(2, pairs(row)) == row, "pairs must not hand out the writable fields")
 
   local called = 0

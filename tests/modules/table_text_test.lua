@@ -80,6 +80,13 @@ check.case("cycles and absurd depth are errors", function()
     check.raises("cyclic", operation, cyclic)
     check.raises("nested", operation, nested(100000))
   end
+  local deep, visitor = nested(185), { recursive = true }
+  local leaf = deep
+  while leaf[1] do leaf = leaf[1] end
+  leaf[1] = 1
+  visitor.iVisit = function() return tool.WalkDataset(deep, visitor) end
+  check.raises("nested", tool.WalkDataset, deep, visitor)
+  check.equal(tool.WalkDataset(nested(190)), true)
 end)
 
 -- A visitor that logs what each of the named callbacks gets.

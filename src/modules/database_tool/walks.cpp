@@ -51,6 +51,10 @@ void WalkDataset(Call& call) {
 void WalkWithFallback(Call& call) {
   const Value record = call.Argument(2);
   if (record.IsTable()) {
+    // A read-only row would lose its fields along with its hooks.
+    if (const Value hooks = record.Metatable(); hooks && !hooks.RawGet("__metatable").IsNil()) {
+      call.FailArgument(2, "cannot change a protected metatable");
+    }
     record.SetMetatable(call.NewRecord({{"__index", call.Captured(1)}}));
   } else if (!record.IsNil()) {
     return call.Return({false});
