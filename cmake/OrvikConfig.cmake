@@ -1,0 +1,3 @@
+# Gives a target for each layer: Orvik::modules, Orvik::host, Orvik::game, Orvik::cutscene ...
+include("${CMAKE_CURRENT_LIST_DIR}/Dependencies.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/OrvikTargets.cmake")
