@@ -1,6 +1,7 @@
 #include "orvik/cutscene/picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -82,8 +83,9 @@ void Picture::Show(double time) {
 void Picture::ShowClips(double time) {
   for (const Performer& performer : performers_) {
     const ClipKey* key = KeyAt(performer.keys, time);
-    if (idle_ && performer.can_idle && (!key || key->time <= idle_->time)) {
-      stage_.ShowClip(*performer.actor, Sample(std::span<const ClipKey>(&*idle_, 1), time));
+    if (idle_since_ && performer.can_idle && (!key || key->time <= *idle_since_)) {
+      const double seconds = std::abs(time - *idle_since_);  // a ping-pong's time runs back
+      stage_.ShowClip(*performer.actor, {&idle_, ClipPose::Phase::kPlaying, seconds});
     } else if (!performer.keys.empty()) {
       stage_.ShowClip(*performer.actor, Sample(performer.keys, time));
     }
@@ -111,7 +113,7 @@ void Picture::RemoveCover() {
 }
 
 void Picture::IdleActors(double time) {
-  idle_ = ClipKey{"idle", time, 0, std::string(kLoop), std::nullopt};
+  idle_since_ = time;
   ShowClips(time);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "orvik/cutscene/actor_tree.h"
@@ -26,7 +27,7 @@ class Picture {
 
   // From `time`, every actor but camera rigs loops "idle" until its next clip key.
   void IdleActors(double time);
-  void EndIdling() { idle_.reset(); }
+  void EndIdling() { idle_since_.reset(); }
 
  private:
   struct Cut {
@@ -55,7 +56,9 @@ class Picture {
   std::vector<Fade> fades_;  // in ascending time
   std::vector<Performer> performers_;
   std::vector<Motion> motions_;
-  std::optional<ClipKey> idle_;
+  // A stage may keep a pose's key until Clear, so this one outlasts the idling.
+  const ClipKey idle_{"idle", 0, 0, std::string(kLoop), std::nullopt};
+  std::optional<double> idle_since_;
   const Object* camera_ = nullptr;
   bool covered_ = false;
 };

@@ -15,8 +15,9 @@ using DialogLine = game::presentation::DialogLine;
 // Tells running effects, sounds and shakes apart; a small number.
 using EventId = std::size_t;
 
-// All that the player asks of an engine. Whatever a call refers to stays valid until Clear.
-// A stage does not throw and does not call back into the player.
+// All that the player asks of an engine. The objects, records, keys, events and lines that it is
+// handed stay valid until Clear, except an object that it declines to make. A stage does not throw
+// and does not call back into the player.
 class Stage {
  public:
   virtual ~Stage() = default;

@@ -1,5 +1,7 @@
 #include "orvik/host/logging_stage.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace orvik::host {
@@ -27,12 +29,18 @@ void LoggingStage::ShowClip(const Object& actor, const ClipPose& pose) {
   Log("clip", fmt::format("{} {} {}", actor.path, verb, pose.key->clip));
 }
 
-void LoggingStage::DrawCover(const cutscene::FadeEvent& fade, double opacity) {
+void LoggingStage::DrawCover(const cutscene::FadeEvent& fade, double) {
   if (std::exchange(fade_, &fade) == &fade) return;
-  const double end = cutscene::SpanEnd(fade.time, fade.duration);
-  Log("fade", fmt::format("{} cover {{{}, {}, {}}} from {:.2f} to {:.2f} in {} s", fade.layer,
-                          fade.colour.r, fade.colour.g, fade.colour.b, opacity,
-                          cutscene::CoverOpacity(fade, end), fade.duration));
+  const double first = cutscene::CoverOpacity(fade, fade.time);
+  const double last = cutscene::CoverOpacity(fade, cutscene::SpanEnd(fade.time, fade.duration));
+  // A dip ends where it began, so only its peak tells that anything happens.
+  const double peak =
+      std::min(1.0, std::ranges::max(fade.curve.keys, {}, &cutscene::CurveKey::value).value);
+  const std::string through =
+      peak > std::max(first, last) ? fmt::format(" through {:.2f}", peak) : "";
+  Log("fade", fmt::format("{} cover {{{}, {}, {}}} from {:.2f}{} to {:.2f} in {} s", fade.layer,
+                          fade.colour.r, fade.colour.g, fade.colour.b, first, through, last,
+                          fade.duration));
 }
 
 void LoggingStage::RemoveCover() {

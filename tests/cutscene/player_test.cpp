@@ -174,6 +174,11 @@ TEST(Player, DrawsTheCoverByTheFadeCurves) {
   }
 }
 
+TEST(Player, LogsThePeakOfADip) {
+  const Edits dip{{"{1, 0.5, 0, -1, 9}", "{0.5, 1.13, 0, 0, 0}, {1, -0.07, 0, 0, 0}"}};
+  EXPECT_THAT(Played(Fixture("events", dip)), HasSubstr("from 0.50 through 1.00 to 0.00 in 1 s"));
+}
+
 TEST(Player, LeavesNothingRunningWhenDestroyedEarly) {
   TestStage stage;
   {
@@ -229,8 +234,12 @@ TEST(Player, PingPongRunsThePictureBackWithoutEvents) {
   stage.log.clear();
   player.Advance(2);
   EXPECT_EQ(stage.cover, 0.5);
-  player.Advance(5);
+  player.IdleAllActors();
+  player.Advance(1);
+  EXPECT_EQ(stage.clip_seconds[stage.objects["n_4"]->id], 1) << "an idle still runs forward";
+  player.Advance(4);
   EXPECT_EQ(stage.Log(), R"(
+  5.00 clip    n_4 loops idle
   0.00 fade    Back cover {0, 0, 0} from 1.00 to 0.00 in 1 s
   0.00 fade    cover removed
   0.00 end
