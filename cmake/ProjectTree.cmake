@@ -24,8 +24,7 @@ function(orvik_generate target)
   file(CONFIGURE OUTPUT "${listing}" CONTENT "@arg_SOURCES@" @ONLY)
   list(GET arg_COMMAND 0 tool)
   add_custom_command(
-    OUTPUT "${stamp}"
-    BYPRODUCTS ${arg_OUTPUTS}
+    OUTPUT "${stamp}" ${arg_OUTPUTS}  # not BYPRODUCTS: Make would not miss a deleted one
     COMMAND ${arg_COMMAND}
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
     DEPENDS ${tool} "${listing}" ${arg_SOURCES}
@@ -36,8 +35,9 @@ function(orvik_generate target)
 endfunction()
 
 file(GLOB_RECURSE sheets CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/Korea/*.csv")
-list(TRANSFORM sheets REPLACE "^.*/([^/]+)\\.csv$" "${assets}/Database/Korea/\\1.lua"
-     OUTPUT_VARIABLE dataset_files)
+list(TRANSFORM sheets REPLACE "^.*/([^/]+)\\.csv$" "\\1" OUTPUT_VARIABLE dataset_files)
+list(TRANSFORM dataset_files REPLACE "\\." "/")  # the dots of a dataset's name are folders
+list(TRANSFORM dataset_files REPLACE "^.+$" "${assets}/Database/Korea/\\0.lua")
 orvik_generate(datasets SOURCES ${sheets} OUTPUTS ${dataset_files}
                COMMAND orvik export data/Korea --root "${ORVIK_CLIENT}" --region Korea)
 
