@@ -62,7 +62,7 @@ std::string Repeat(std::string_view fill, Integer times) {
 lua::Function Padding(Integer (*left_share)(Integer missing)) {
   return RequireString([left_share](Call& call) {
     const std::string_view text = call.String(1);
-    const std::string_view fill = call.OptionalString(3).value_or(" ");
+    const std::string_view fill = call.Flag(3) ? call.String(3) : " ";
     const Integer missing = std::max<Integer>(NumberOr(call, 2, 0) - std::ssize(text), 0);
     const Integer left = left_share(missing);
     call.Return({Repeat(fill, left).append(text) + Repeat(fill, missing - left)});
@@ -120,7 +120,8 @@ void ZeroFill(Call& call) {
 // Only the first byte of each match is dropped.
 void Split(Call& call) {
   const std::string_view text = call.String(1);
-  const std::string_view separator = call.String(2);
+  // As a pattern, two dashes would only ever match the empty string: they mean themselves.
+  const std::string_view separator = call.String(2) == "--" ? "%-%-" : call.String(2);
   const lua::Value subject = call.NewValue(text);
   const lua::Value pieces = call.NewTable();
   size_t start = 0;
