@@ -30,7 +30,10 @@ class Packer {
     const Value rows = context_.NewTable();
     for (const SheetRow& row : sheet_.rows) rows.RawSet(row.key, PackRow(row));
     const FileWriter writer(name, pool_.Shared(context_));
-    return writer.Head(rows) + writer.Tail(defaults, sheet_.hash, sheet_.masked) + writer.Return();
+    std::string text =
+        writer.Head(rows) + writer.Tail(defaults, sheet_.hash, sheet_.masked) + writer.Return();
+    writer.CheckCompiles(context_, text);
+    return text;
   }
 
  private:

@@ -8,7 +8,6 @@
 #include "orvik/base/error.h"
 #include "orvik/dataset/rows.h"
 #include "orvik/dataset/text_writer.h"
-#include "orvik/lua/context.h"
 #include "orvik/lua/syntax.h"
 
 namespace orvik::dataset {
@@ -76,12 +75,6 @@ std::string FileWriter::Head(const lua::Value& rows, bool by_name) const {
   text += fmt::format("local {} = \n", local_name_);
   text += Text(rows, by_name ? shared_.names : lua::Value());
   text += '\n';
-
-  try {
-    rows.context().Compile(text, local_name_);
-  } catch (const lua::ScriptError& error) {
-    throw base::Error("the dataset file would not load: {}", error.what());
-  }
   return text;
 }
 
@@ -92,6 +85,14 @@ std::string FileWriter::Tail(const lua::Value& defaults, std::int32_t hash, bool
 }
 
 std::string FileWriter::Return() const { return fmt::format("\nreturn {}\n", local_name_); }
+
+void FileWriter::CheckCompiles(lua::Context context, std::string_view file_text) const {
+  try {
+    context.Compile(file_text, local_name_);
+  } catch (const lua::ScriptError& error) {
+    throw base::Error("the dataset file would not load: {}", error.what());
+  }
+}
 
 std::string FileWriter::Text(const lua::Value& table, const lua::Value& names) const {
   // Beside the named tables: the overflow table, the dataset, and a key being assigned to.

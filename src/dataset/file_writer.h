@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "orvik/base/number_text.h"
-#include "orvik/lua/value.h"
+#include "orvik/lua/context.h"
 
 namespace orvik::dataset {
 
@@ -33,14 +33,16 @@ class FileWriter {
   // The variable that holds the dataset: its name, changed where that would not do.
   const std::string& local_name() const { return local_name_; }
 
-  // The shared tables and the rows; rows refer to shared tables only when `by_name`. Throws rather
-  // than answer a text that would not load.
+  // The shared tables and the rows; rows refer to shared tables only when `by_name`.
   std::string Head(const lua::Value& rows, bool by_name = true) const;
 
   // The defaults record, the row hooks and the dataset's tags.
   std::string Tail(const lua::Value& defaults, std::int32_t hash, bool masked) const;
 
   std::string Return() const;
+
+  // Throws when the interpreter would refuse the finished text, so that it never replaces a file.
+  void CheckCompiles(lua::Context context, std::string_view file_text) const;
 
  private:
   std::string Text(const lua::Value& table, const lua::Value& names) const;

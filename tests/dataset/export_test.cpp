@@ -73,6 +73,14 @@ TEST_F(Export, SharedTablesPast190GoIntoOneTable) {
   }
 }
 
+TEST_F(Export, RefusesDefaultsTooDeepToCompileBesideManySharedTables) {
+  std::string sheet = "masked,false\nhash,2059388342\nfield,a\ntype,list\ndefault,";
+  sheet += std::string(70, '{') + std::string(70, '}');
+  for (int key = 0; key < 400; ++key) sheet += fmt::format("\n{},{{{}}}", key, key / 2);
+  EXPECT_THAT(test::ErrorOf([&] { ExportSheet(sheet, "t.csv"); }),
+              HasSubstr("t.csv: the dataset file would not load"));
+}
+
 TEST_F(Export, ASheetSavedByASpreadsheetGivesTheSameBytes) {
   const std::string saved = fmt::format(
       "\xEF\xBB\xBF\"masked\",TRUE,,,\r\nhash,{},,,\r\nfield,boom,code,Rate,\r\ntype,list,text,"

@@ -69,10 +69,12 @@ end)
 
 check.case("a failed write loses neither the file nor the dataset's names", function()
   local failing_hook = { postOutput = function() error("hook failed") end }
+  local broken_tail = { postOutput = function(writer) writer.write("local tail = {") end }
   for _, row in ipairs {
     { "return { { x = 1 / 0 } }", "cannot hold the number inf" },
     { "return { { x = 0 / 0 } }", "cannot hold the number" },
     { "return { {} }", "hook failed", failing_hook },
+    { "return { {} }", "would not load", broken_tail },
     { "return { { x = 1 } }", "would not load", { ptr2ref = { [1] = "not a name" } } },
     { "return { {} }", "no table for the id 5", { name2value = true, tables = {}, tableIds = { 5 } } },
   } do

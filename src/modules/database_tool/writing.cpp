@@ -96,7 +96,10 @@ void TrimDatasetFile(Call& call, const ToolSettings& settings) {
   output.write(call, writer.Head(rows, /*by_name=*/!call.Argument(2).IsTable()));
   if (post_output) post_output.Call({NewWriterRecord(call, output), writer.local_name()});
   output.write(call, writer.Return());
-  if (to_file) base::ReplaceFile(file.ToText(), *text);
+  if (to_file) {
+    writer.CheckCompiles(call, *text);
+    base::ReplaceFile(file.ToText(), *text);
+  }
   rows_only.MarkWritten();
 }
 
