@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -17,11 +16,6 @@ namespace orvik::base {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Closer {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, Closer>;
 
 [[noreturn]] void Fail(std::string_view verb, const std::string& path, int reason = errno) {
   throw Error("cannot {} {}: {}", verb, path.c_str(), std::generic_category().message(reason));

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // Whole files by path. A failure throws an Error with the path and the system's reason.
 namespace orvik::base {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
 
 bool IsFile(const std::string& path);
 

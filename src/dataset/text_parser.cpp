@@ -37,7 +37,8 @@ class TableBuilder {
 
   void AddKeyed() {
     if (made_) return lua_rawset(state_, -3);
-    has_key_.set(static_cast<size_t>(positional_ + keyed_++));
+    const int item = positional_ + keyed_++;
+    has_key_.set(static_cast<size_t>(item));
     if (positional_ + keyed_ == kMostWaiting) Finish();
   }
 

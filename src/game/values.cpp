@@ -69,6 +69,15 @@ MapPoint Point(const Row& row, std::string_view field) {
   return {pair[0], pair[1]};
 }
 
+std::vector<ItemCount> ItemSlots(const std::optional<Row>& row, std::string_view item,
+                                 std::string_view count) {
+  return row ? ItemSlots(*row, item, count) : std::vector<ItemCount>();
+}
+
+std::vector<ItemCount> ItemList(const std::optional<Row>& row, std::string_view field) {
+  return row ? ItemList(*row, field) : std::vector<ItemCount>();
+}
+
 MoneyAmount Money(const Row& row, std::string_view field) {
   const std::vector<int> pair = row.Ints(field);
   if (pair.size() != 2) row.Fail(field, "expected {currency, amount}");

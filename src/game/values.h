@@ -67,6 +67,11 @@ std::vector<MapPoint> PointList(const Row& row, std::string_view field);
 // From one {x, y} field.
 MapPoint Point(const Row& row, std::string_view field);
 
+// The same for the result of a search: no row pays nothing.
+std::vector<ItemCount> ItemSlots(const std::optional<Row>& row, std::string_view item,
+                                 std::string_view count);
+std::vector<ItemCount> ItemList(const std::optional<Row>& row, std::string_view field);
+
 // From one {currency, amount} field, or from a currency column beside an amount column.
 MoneyAmount Money(const Row& row, std::string_view field);
 MoneyAmount Money(const Row& row, std::string_view currency, std::string_view amount);

@@ -81,7 +81,7 @@ Value Bind(lua::Context context, const HostClass& host_class) {
 const HostClass& FindClass(const Binder& binder, const std::string& name) {
   for (const HostClass& candidate : binder.classes) {
     const auto holds = [&](const std::string& space) {
-      return candidate.full_name == space + "." + name;
+      return candidate.full_name == fmt::format("{}.{}", space, name);
     };
     if (candidate.full_name == name || std::ranges::any_of(binder.namespaces, holds))
       return candidate;

@@ -17,7 +17,9 @@ CutscenePlayer::CutscenePlayer(lua::Context context, const base::ProjectFolders&
   const auto open_dialog_box = [](lua::Call& call) {
     call.Print("host: open dialog box " + call.Argument(2).ToText());
   };
-  const auto idle_all_actors = [this](lua::Call& call) { IdleAllActors(call); };
+  const auto idle_all_actors = [self = std::weak_ptr(self_)](lua::Call& call) {
+    if (const auto player = self.lock()) (*player)->IdleAllActors(call);
+  };
   ExposeClass(context, {.full_name = "VeskScene.USCutscene",
                         .properties = {{ParseProperty("USCutscene Instance")}},
                         .methods = {{ParseMethod("void OpenDialogBox(int id)"), open_dialog_box},

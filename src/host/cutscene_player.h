@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,7 @@
 namespace orvik::host {
 
 // The reference host's cutscene player, which scripts know as `VeskScene.USCutscene`. It plays one
-// sequence at a time on a LoggingStage and prints that stage's lines. It must last as long as
-// scripts of the state run.
+// sequence at a time on a LoggingStage and prints that stage's lines.
 class CutscenePlayer {
  public:
   using Sex = game::presentation::Sex;
@@ -44,6 +44,8 @@ class CutscenePlayer {
   std::vector<std::string> log_;
   LoggingStage stage_;
   std::optional<cutscene::Player> player_;
+  // Scripts hold this weakly: a finalizer may still call when the state closes, after the player.
+  std::shared_ptr<CutscenePlayer*> self_ = std::make_shared<CutscenePlayer*>(this);
 };
 
 }  // namespace orvik::host

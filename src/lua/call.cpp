@@ -17,9 +17,7 @@ Value Call::Table(int position) const {
   return Argument(position);
 }
 
-Value Call::OptionalTable(int position) const {
-  return Argument(position).IsNil() ? Value() : Table(position);
-}
+Value Call::OptionalTable(int position) const { return Flag(position) ? Table(position) : Value(); }
 
 std::string_view Call::String(int position) const {
   size_t size = 0;
@@ -28,14 +26,14 @@ std::string_view Call::String(int position) const {
 }
 
 std::optional<std::string_view> Call::OptionalString(int position) const {
-  if (Argument(position).IsNil()) return std::nullopt;
+  if (!Flag(position)) return std::nullopt;
   return String(position);
 }
 
 Integer Call::Int(int position) const { return luaL_checkinteger(raw(), position); }
 
 std::optional<Integer> Call::OptionalInt(int position) const {
-  if (Argument(position).IsNil()) return std::nullopt;
+  if (!Flag(position)) return std::nullopt;
   return Int(position);
 }
 

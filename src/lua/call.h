@@ -8,7 +8,7 @@
 namespace orvik::lua {
 
 // One call of a native function. Arguments count from 1; the typed readers raise the interpreter's
-// usual "bad argument" error, and their optional forms take nil or nothing.
+// usual "bad argument" error, and their optional forms also take nil, false or nothing.
 class Call : public Context {
  public:
   explicit Call(lua_State* state);

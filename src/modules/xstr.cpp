@@ -62,7 +62,7 @@ std::string Repeat(std::string_view fill, Integer times) {
 lua::Function Padding(Integer (*left_share)(Integer missing)) {
   return RequireString([left_share](Call& call) {
     const std::string_view text = call.String(1);
-    const std::string_view fill = call.Flag(3) ? call.String(3) : " ";
+    const std::string_view fill = call.OptionalString(3).value_or(" ");
     const Integer missing = std::max<Integer>(NumberOr(call, 2, 0) - std::ssize(text), 0);
     const Integer left = left_share(missing);
     call.Return({Repeat(fill, left).append(text) + Repeat(fill, missing - left)});

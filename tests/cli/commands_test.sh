@@ -48,6 +48,9 @@ mkdir -p game/Client/Tools game/Client/Assets/StreamingAssets/LuaRoot
 echo 'return "mine"' >game/Client/Assets/StreamingAssets/LuaRoot/own.lua
 echo 'print(require("own"), require("ProjectRoot").Path)' >game/Client/Tools/tool.lua
 (cd game/Client/Tools && expect_output $'mine\t'"$(cd .. && pwd -P)" "$ORVIK" run tool.lua)
+echo 'require("DatabaseTool").CreateFileWriter("unclosed", "w").write("kept") os.exit(0)' >exiting.lua
+"$ORVIK" run exiting.lua
+expect_output kept cat unclosed
 echo 'error("boom")' >failing.lua
 expect_failure "failing.lua:1: boom" "$ORVIK" run failing.lua
 expect_failure "cannot open missing.lua" "$ORVIK" run missing.lua

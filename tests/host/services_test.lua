@@ -48,3 +48,7 @@ check.case("the dataset library keeps a dataset until it is unloaded, and runs n
   check.raises('evil.lua:2: unknown name "os"', DatabaseTool.Load, "evil")
   check.raises('no such dataset "missing"', DatabaseTool.Load, "missing")
 end)
+
+-- Runs as the state closes, when the host's own objects are gone. The sanitizers judge it.
+require "Cutscene.base.CutsceneUtils"
+last_words = setmetatable({}, { __gc = IdleAllActors })

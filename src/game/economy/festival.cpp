@@ -27,15 +27,11 @@ PanelContent PanelHelp(Region& region, const Row& panel) {
 }
 
 std::vector<ItemCount> FestivalLoginGift(const Dataset& gifts, int kind) {
-  const std::optional<Row> gift = FindWhere(gifts, "type", kind);
-  if (!gift) return {};
-  return ItemSlots(*gift, "item#", "num#");
+  return ItemSlots(FindWhere(gifts, "type", kind), "item#", "num#");
 }
 
 std::vector<ItemCount> ConsecutiveDayGift(const Dataset& gifts, int kind, int day) {
-  const std::optional<Row> gift = FindComposite(gifts, kind, 1000, day);
-  if (!gift) return {};
-  return ItemSlots(*gift, "item#", "num#");
+  return ItemSlots(FindComposite(gifts, kind, 1000, day), "item#", "num#");
 }
 
 std::vector<Row> FestivalPacks(const Dataset& packs, int kind) {

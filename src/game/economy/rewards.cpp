@@ -15,9 +15,7 @@ bool RankingRefreshesAt(const Row& reward, int minute) {
 }
 
 std::vector<ItemCount> LoginReward(const Dataset& rewards, int day) {
-  const std::optional<Row> reward = rewards.Find(day);
-  if (!reward) return {};
-  return ItemSlots(*reward, "item#", "num#");
+  return ItemSlots(rewards.Find(day), "item#", "num#");
 }
 
 std::optional<ItemCount> SignInReward(const Dataset& rewards, int nth) {

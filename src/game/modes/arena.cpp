@@ -19,8 +19,7 @@ std::vector<Row> Settlements(const Dataset& settlements, int set, int selector) 
 
 // A settlement's second column names an item by default, so a count of 0 empties a slot too.
 std::vector<ItemCount> ItemsOf(const std::optional<Row>& row) {
-  if (!row) return {};
-  std::vector<ItemCount> items = ItemSlots(*row, "item#", "num#");
+  std::vector<ItemCount> items = ItemSlots(row, "item#", "num#");
   std::erase_if(items, [](ItemCount item) { return item.count == 0; });
   return items;
 }
@@ -32,9 +31,7 @@ std::optional<Row> ArenaTier(const Dataset& tiers, int place) {
 }
 
 std::vector<ItemCount> ArenaPlaceReward(const Dataset& rewards, int place) {
-  const std::optional<Row> band = FindBand(rewards, kPlaces, place);
-  if (!band) return {};
-  return ItemList(*band, "arena_reward");
+  return ItemList(FindBand(rewards, kPlaces, place), "arena_reward");
 }
 
 std::optional<MoneyAmount> ArenaRefreshPrice(const Dataset& prices, int refresh) {
@@ -49,10 +46,8 @@ std::optional<Row> CrossArenaRank(const Dataset& ranks, int score) {
   for (size_t passed = 0; next && next->Int("score") <= score; ++passed) {
     if (passed == ranks.size()) next->Fail("NextID", "the ranks run in a circle");
     held = next;
-    const int next_key = held->Int("NextID");
-    if (next_key == 0) break;
-    next = ranks.Find(next_key);
-    if (!next) held->Fail("NextID", "no such rank");
+    if (held->Int("NextID") == 0) break;
+    next = Follow(*held, "NextID", ranks);
   }
   return held;
 }

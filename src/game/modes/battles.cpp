@@ -27,9 +27,8 @@ std::vector<ScoreMilestone> MilestonesReached(const Dataset& milestones, int sco
 }
 
 std::vector<ItemCount> ChaosWeekReward(const Dataset& rewards, int stage, int place) {
-  const auto band = FindBand(Where(rewards, "stage", stage), {"rankmin", "rankmax"}, place);
-  if (!band) return {};
-  return ItemSlots(*band, "item#", "num#");
+  return ItemSlots(FindBand(Where(rewards, "stage", stage), {"rankmin", "rankmax"}, place), "item#",
+                   "num#");
 }
 
 }  // namespace orvik::game::modes

@@ -50,9 +50,7 @@ std::optional<Row> CouplesRankingLine(const Dataset& prizes, int ranking, int nu
 
 std::vector<ItemCount> CouplesRankingPrize(const Dataset& prizes, int ranking, int place) {
   const std::vector<Row> bands = Where(Where(prizes, "rank", ranking), "type", kPlaceBandType);
-  const std::optional<Row> band = FindBand(bands, {"min", "max"}, place);
-  if (!band) return {};
-  return ItemSlots(*band, "prize_#", "num_#");
+  return ItemSlots(FindBand(bands, {"min", "max"}, place), "prize_#", "num_#");
 }
 
 }  // namespace orvik::game::social

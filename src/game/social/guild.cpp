@@ -35,15 +35,11 @@ std::optional<int> GuildSalaryPercent(const Dataset& salaries, int type, int val
 }
 
 std::vector<ItemCount> GuildTaskReward(const Dataset& rewards, int value) {
-  const std::optional<Row> band = HighestReached(rewards, "Guildta_group", value);
-  if (!band) return {};
-  return ItemList(*band, "Guildta_reward");
+  return ItemList(HighestReached(rewards, "Guildta_group", value), "Guildta_reward");
 }
 
 std::vector<ItemCount> GuildRankingGift(const Dataset& gifts, int place) {
-  const std::optional<Row> band = FindBand(gifts, {"rank_begin", "rank_end"}, place);
-  if (!band) return {};
-  return ItemSlots(*band, "gift#", "num#");
+  return ItemSlots(FindBand(gifts, {"rank_begin", "rank_end"}, place), "gift#", "num#");
 }
 
 }  // namespace orvik::game::social

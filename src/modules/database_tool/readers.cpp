@@ -20,10 +20,8 @@ using lua::Value;
 enum { kDataset = 1, kClassName, kContainId, kNeedCache, kNameKey, kToFile, kGcCache, kInterval };
 enum { kDoneClasses = 1, kFieldNames };
 
-// Scripts skip an argument with false as well as with nil.
 std::optional<std::string> GivenText(const Call& call, int position) {
-  if (!call.Flag(position)) return std::nullopt;
-  return std::string(call.String(position));
+  return std::optional<std::string>(call.OptionalString(position));
 }
 
 codegen::Cache CacheOf(const Call& call) {

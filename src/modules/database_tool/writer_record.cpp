@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <system_error>
 
@@ -16,14 +15,10 @@ namespace {
 
 constexpr lua::Integer kDeepestIndent = 10'000;
 
-std::ios::openmode OpenMode(const std::string& mode) {
-  std::string_view kind = mode;
-  if (kind.ends_with('b')) kind.remove_suffix(1);
-  if (kind.ends_with('+')) kind.remove_suffix(1);
-  if (kind == "w") return std::ios::binary | std::ios::out;
-  if (kind == "a") return std::ios::binary | std::ios::app;
-  if (kind == "r") return std::ios::binary | std::ios::in;
-  throw base::Error("invalid file mode \"{}\"", mode);
+bool IsFileMode(std::string_view mode) {
+  if (mode.ends_with('b')) mode.remove_suffix(1);
+  if (mode.ends_with('+')) mode.remove_suffix(1);
+  return mode == "w" || mode == "a" || mode == "r";
 }
 
 std::string LastReason() { return std::generic_category().message(errno); }
@@ -35,22 +30,25 @@ Output StandardOutput() {
 }
 
 Output OpenOutput(const std::string& path, const std::string& mode) {
-  const std::ios::openmode open_mode = OpenMode(mode);
+  if (!IsFileMode(mode)) throw base::Error("invalid file mode \"{}\"", mode);
   if (path.find('\0') != std::string::npos) throw base::Error("a file name holds a zero byte");
   if (base::IsFile(path)) std::remove(path.c_str());
-  const auto file = std::make_shared<std::fstream>(path, open_mode);
-  if (!file->is_open()) {
+  // A C stream, since those are flushed when a script ends by os.exit without closing its writer.
+  const auto file = std::make_shared<base::File>(std::fopen(path.c_str(), mode.c_str()));
+  if (!*file) {
     fmt::print(stderr, "cannot open {}: {}; writing to standard output\n", path, LastReason());
     return StandardOutput();
   }
   const auto write = [file, path](lua::Context, std::string_view text) {
-    if (!file->is_open()) throw base::Error("cannot write {}: the writer is closed", path);
-    if (!(*file << text)) throw base::Error("cannot write {}: {}", path, LastReason());
+    if (!*file) throw base::Error("cannot write {}: the writer is closed", path);
+    if (std::fwrite(text.data(), 1, text.size(), file->get()) != text.size()) {
+      throw base::Error("cannot write {}: {}", path, LastReason());
+    }
   };
   const auto close = [file, path] {
-    if (!file->is_open()) return;
-    file->close();
-    if (file->fail()) throw base::Error("cannot write {}: {}", path, LastReason());
+    if (*file && std::fclose(file->release()) != 0) {
+      throw base::Error("cannot write {}: {}", path, LastReason());
+    }
   };
   return {write, close};
 }

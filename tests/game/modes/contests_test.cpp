@@ -52,7 +52,7 @@ TEST(CrossArena, EveryRankBeginsAtItsScore) {
 
 TEST(CrossArena, AFaultyChainOfRanksIsReported) {
   EXPECT_THAT(ErrorOf([] { CrossArenaRank(DatasetOf("{[1001] = {score = 1, NextID = 7}}"), 5); }),
-              EndsWith("[1001].NextID: no such rank"));
+              EndsWith("[1001].NextID: rows has no row 7"));
   EXPECT_THAT(
       ErrorOf([] { CrossArenaRank(DatasetOf("{[1001] = {score = 1, NextID = 1001}}"), 5); }),
       EndsWith("[1001].NextID: the ranks run in a circle"));
