@@ -1,5 +1,7 @@
 #include "orvik/cutscene/actor_tree.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace orvik::cutscene {
@@ -55,6 +57,9 @@ void ActorTree::FollowModels() {
 }
 
 Object* ActorTree::Walk(std::string_view path) {
+  // Each node keeps its whole path, so an absurdly deep one would take memory by the square.
+  constexpr std::ptrdiff_t kDeepest = 256;
+  if (std::ranges::count(path, '/') >= kDeepest) return nullptr;
   Object* object = &objects_.front();
   while (true) {
     const std::size_t slash = path.find('/');

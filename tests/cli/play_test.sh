@@ -16,3 +16,9 @@ grep -F 'no such dataset "subtitle"' error
 cp "$ORVIK_CLIENT/$assets/Database/Korea/subtitle.lua" "$ROOT/$assets/Database/Korea"
 "$ORVIK" play a --root "$ROOT" | grep '2.91 line .*, voice sc_2_m$'
 "$ORVIK" play a --root "$ROOT" --female | grep '2.91 line .*, voice sc_2_f$'
+
+# The logging stage finds any node in a model, however deep; such a path must not eat the memory.
+deep=$(printf '/x%.0s' {1..5000})
+sed "s|/cameraComponent_01|$deep|" "$ORVIK_CLIENT/$assets/Cutscene/Sequence_map2010_1.lua" \
+  >"$ROOT/$assets/Cutscene/Sequence_deep.lua"
+"$ORVIK" play deep --root "$ROOT" | grep -c 'names no object'
