@@ -3,6 +3,13 @@
 #include <algorithm>
 
 namespace orvik::game {
+namespace {
+
+bool InBand(const Row& row, Band band, lua::Integer value) {
+  return row.Long(band.low) <= value && value <= row.Long(band.high);
+}
+
+}  // namespace
 
 std::vector<Row> Where(Rows rows, std::string_view field, int value) {
   return Filter(rows, [&](const Row& row) { return row.Long(field) == value; });
@@ -16,10 +23,6 @@ std::vector<Row> SortedBy(Rows rows, std::string_view field) {
   std::vector<Row> sorted(rows.begin(), rows.end());
   std::ranges::stable_sort(sorted, {}, [&](const Row& row) { return row.Number(field); });
   return sorted;
-}
-
-bool InBand(const Row& row, Band band, lua::Integer value) {
-  return row.Long(band.low) <= value && value <= row.Long(band.high);
 }
 
 std::optional<Row> FindBand(Rows rows, Band band, lua::Integer value) {

@@ -39,7 +39,6 @@ struct Band {
   std::string_view high;
 };
 
-bool InBand(const Row& row, Band band, lua::Integer value);
 std::optional<Row> FindBand(Rows rows, Band band, lua::Integer value);
 std::vector<Row> AllInBand(Rows rows, Band band, lua::Integer value);
 

@@ -45,22 +45,10 @@ std::vector<BattlePropValue> PropList(const Row& row, std::string_view field) {
   return props;
 }
 
-std::vector<MoneyAmount> MoneyList(const Row& row, std::string_view field) {
-  std::vector<MoneyAmount> amounts;
-  for (const auto& entry : row.IntLists(field, 2)) amounts.push_back({entry[0], entry[1]});
-  return amounts;
-}
-
 std::vector<MinuteWindow> WindowList(const Row& row, std::string_view field) {
   std::vector<MinuteWindow> windows;
   for (const auto& entry : row.IntLists(field, 2)) windows.push_back({entry[0], entry[1]});
   return windows;
-}
-
-std::vector<MapPoint> PointList(const Row& row, std::string_view field) {
-  std::vector<MapPoint> points;
-  for (const auto& entry : row.NumberLists(field, 2)) points.push_back({entry[0], entry[1]});
-  return points;
 }
 
 MapPoint Point(const Row& row, std::string_view field) {

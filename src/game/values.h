@@ -60,9 +60,7 @@ std::vector<ItemCount> ItemSlots(const Row& row, std::string_view item, std::str
 std::vector<ItemCount> ItemList(const Row& row, std::string_view field);
 std::vector<BoundItemCount> BoundItemList(const Row& row, std::string_view field);
 std::vector<BattlePropValue> PropList(const Row& row, std::string_view field);
-std::vector<MoneyAmount> MoneyList(const Row& row, std::string_view field);
 std::vector<MinuteWindow> WindowList(const Row& row, std::string_view field);
-std::vector<MapPoint> PointList(const Row& row, std::string_view field);
 
 // From one {x, y} field.
 MapPoint Point(const Row& row, std::string_view field);

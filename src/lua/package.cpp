@@ -1,7 +1,8 @@
 #include "orvik/lua/package.h"
 
+#include <fmt/format.h>
+
 #include "orvik/base/bytes.h"
-#include "orvik/base/error.h"
 #include "orvik/base/file.h"
 #include "orvik/lua/call.h"
 

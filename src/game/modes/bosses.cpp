@@ -1,7 +1,5 @@
 #include "orvik/game/modes/bosses.h"
 
-#include <string>
-
 #include "orvik/game/select.h"
 
 namespace orvik::game::modes {

@@ -1,7 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "orvik/base/error.h"
+#include <fmt/format.h>
+
 #include "orvik/base/file.h"
 #include "orvik/dataset/file_writer.h"
 #include "orvik/dataset/schema.h"
