@@ -133,6 +133,7 @@ TEST(Runes, DrawsReachEveryAttributeOfThePoolAndBothEndsOfARange) {
     drawn[prop.prop].push_back(prop.value);
   }
   EXPECT_EQ(drawn.size(), 13);
+  EXPECT_EQ(RunePool(attributes, 41).at(5).key(), 41006);
   const Row row = RuneAttribute(attributes, 41, 6).value();
   ASSERT_THAT(drawn[row.Int("type")], testing::Not(IsEmpty()));
   const auto [least, most] = std::ranges::minmax(drawn[row.Int("type")]);

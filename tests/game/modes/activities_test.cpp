@@ -64,6 +64,7 @@ TEST(Daily, GradesOverlapInLevel) {
 
 TEST(Daily, ChestsOpenByTrack) {
   const Dataset& chests = Shipped("daily_reward");
+  EXPECT_THAT(KeysOf(TrackChests(chests, 2)), ElementsAre(10, 11, 12));
   EXPECT_THAT(ChestsReached(chests, 1, 29), IsEmpty());
   EXPECT_THAT(KeysOf(ChestsReached(chests, 1, 60)), ElementsAre(1, 2));
   EXPECT_THAT(KeysOf(ChestsReached(chests, 2, 899)), ElementsAre(10, 11));

@@ -151,6 +151,7 @@ TEST(BloodFight, TheDrawDividesByTheSetsOwnSum) {
   std::map<int, int> drawn;
   for (int i = 0; i < 3400; ++i) ++drawn[DrawBuff(buffs, 3, random).value().Int("task_item_id")];
   EXPECT_NEAR(drawn[850], 2000, 120);
+  EXPECT_THAT(BuffCandidates(buffs, 3), SizeIs(drawn.size()));
   EXPECT_FALSE(DrawBuff(buffs, 8, random));
 }
 

@@ -100,6 +100,7 @@ TEST(GmCommands, BeginWithAListedWord) {
   EXPECT_EQ(parse("&achstar"), (GmCommand{"&achstar", {}}));
   EXPECT_EQ(parse("&localized 1"), (GmCommand{"&localized", {"1"}}));
   EXPECT_EQ(parse(reference), std::nullopt);
+  EXPECT_FALSE(IsGmWord(words, "&addmoney 2", texts));
   for (const char* chat : {"", "  ", "&", "&addmoney2", "&ADDMONEY", "say &addmoney"}) {
     EXPECT_EQ(parse(chat), std::nullopt) << chat;
   }
