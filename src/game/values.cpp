@@ -66,6 +66,10 @@ std::vector<ItemCount> ItemList(const std::optional<Row>& row, std::string_view 
   return row ? ItemList(*row, field) : std::vector<ItemCount>();
 }
 
+std::optional<int> IntOf(const std::optional<Row>& row, std::string_view field) {
+  return row ? std::optional(row->Int(field)) : std::nullopt;
+}
+
 MoneyAmount Money(const Row& row, std::string_view field) {
   const std::vector<int> pair = row.Ints(field);
   if (pair.size() != 2) row.Fail(field, "expected {currency, amount}");

@@ -70,6 +70,9 @@ std::vector<ItemCount> ItemSlots(const std::optional<Row>& row, std::string_view
                                  std::string_view count);
 std::vector<ItemCount> ItemList(const std::optional<Row>& row, std::string_view field);
 
+// A whole-number field of the row that a search found, if it found one.
+std::optional<int> IntOf(const std::optional<Row>& row, std::string_view field);
+
 // From one {currency, amount} field, or from a currency column beside an amount column.
 MoneyAmount Money(const Row& row, std::string_view field);
 MoneyAmount Money(const Row& row, std::string_view currency, std::string_view amount);

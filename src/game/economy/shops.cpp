@@ -45,9 +45,7 @@ bool ShopResetsAt(const Row& shop, int minute) {
 }
 
 std::optional<int> CarryShopRate(const Dataset& rates, int group, int count) {
-  const std::optional<Row> rate = FindComposite(rates, group, 100, count);
-  if (!rate) return std::nullopt;
-  return rate->Int("salerate");
+  return IntOf(FindComposite(rates, group, 100, count), "salerate");
 }
 
 std::vector<Row> TradeTabsListing(const Dataset& tabs, int item_kind) {

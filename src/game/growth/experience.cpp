@@ -1,6 +1,7 @@
 #include "orvik/game/growth/experience.h"
 
 #include "orvik/game/select.h"
+#include "orvik/game/values.h"
 
 namespace orvik::game::growth {
 
@@ -11,10 +12,7 @@ std::optional<int> WorldLevelOn(const Dataset& world_levels, int server_day) {
 }
 
 std::optional<int> GroupExperience(const Dataset& bands, int group, int level) {
-  const std::optional<Row> band =
-      FindBand(Where(bands, "groupid", group), {"lv_min", "lv_max"}, level);
-  if (!band) return std::nullopt;
-  return band->Int("exp");
+  return IntOf(FindBand(Where(bands, "groupid", group), {"lv_min", "lv_max"}, level), "exp");
 }
 
 std::optional<Row> ExperienceBand(const Dataset& bands, int group, int number) {

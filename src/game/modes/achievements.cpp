@@ -45,9 +45,7 @@ AchievementReward RewardOfAchievement(const Row& achievement) {
 }
 
 std::optional<int> DailyAchievementCount(const Dataset& bands, int level) {
-  const std::optional<Row> band = FindBand(bands, {"level", "maxLevel"}, level);
-  if (!band) return std::nullopt;
-  return band->Int("num");
+  return IntOf(FindBand(bands, {"level", "maxLevel"}, level), "num");
 }
 
 std::optional<Row> StarReward(const Dataset& rewards, int line, int stars) {

@@ -1,6 +1,7 @@
 #include "orvik/game/presentation/device_rating.h"
 
 #include "orvik/game/select.h"
+#include "orvik/game/values.h"
 
 namespace orvik::game::presentation {
 namespace {
@@ -20,8 +21,7 @@ std::optional<int> RateDevice(const Dataset& ratings, std::string_view model,
                               std::string_view graphics_processor) {
   std::optional<Row> device = FindDevice(ratings, kModel, model);
   if (!device) device = FindDevice(ratings, kGraphicsProcessor, graphics_processor);
-  if (!device) return std::nullopt;
-  return device->Int("Level");
+  return IntOf(device, "Level");
 }
 
 }  // namespace orvik::game::presentation

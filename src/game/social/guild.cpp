@@ -29,9 +29,7 @@ std::optional<int> GuildExpToNextLevel(const Dataset& levels, int level) {
 }
 
 std::optional<int> GuildSalaryPercent(const Dataset& salaries, int type, int value) {
-  const std::optional<Row> band = FindBand(Where(salaries, "type", type), {"min", "max"}, value);
-  if (!band) return std::nullopt;
-  return band->Int("addPer");
+  return IntOf(FindBand(Where(salaries, "type", type), {"min", "max"}, value), "addPer");
 }
 
 std::vector<ItemCount> GuildTaskReward(const Dataset& rewards, int value) {
