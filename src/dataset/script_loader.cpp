@@ -36,15 +36,10 @@ void Warn(lua::Context context, const std::string& warning) {
   for (int key = 0; key != '\n' && key != EOF;) key = std::getchar();
 }
 
-Value TableAt(const Value& parent, std::string_view key) {
-  if (parent.RawGet(key).IsNil()) parent.RawSet(key, parent.context().NewTable());
-  return parent.RawGet(key);
-}
-
 // The tables that were registered as datasets. Nothing in such a table tells it from a part of the
 // namespace tree, since writing a dataset takes its `__name`.
 Value KnownDatasets(lua::Context context) {
-  Value known = TableAt(context.Registry(), "orvik.datasets");
+  Value known = context.Registry().Subtable("orvik.datasets");
   if (!known.Metatable()) known.SetMetatable(context.NewRecord({{"__mode", "k"}}));
   return known;
 }
@@ -119,24 +114,24 @@ std::vector<std::string> PathOf(std::string_view name) {
 // Only an entry that exists can be refused, so a refusal leaves no new table behind.
 void Register(const Value& dataset, std::string_view name, const std::vector<std::string>& path) {
   const lua::Context context = dataset.context();
-  const Value registry = TableAt(context.Globals(), kRegistryGlobal);
+  const Value registry = context.Globals().Subtable(kRegistryGlobal);
   const Value known = KnownDatasets(context);
   Value holder = registry;
   for (size_t i = 0; i + 1 < path.size(); ++i) {
-    holder = TableAt(holder, path[i]);
+    holder = holder.Subtable(path[i]);
     if (!holder.IsTable() || known.RawGet(holder)) {
       throw base::Error("dataset \"{}\" would land among the rows of \"{}\"", name, path[i]);
     }
   }
   holder.RawSet(path.back(), dataset);
-  TableAt(registry, kLoaded).RawSet(name, dataset);
+  registry.Subtable(kLoaded).RawSet(name, dataset);
   known.RawSet(dataset, true);
 }
 
 }  // namespace
 
 Value LoadByScript(lua::Context context, const LoaderFolders& folders, std::string_view name) {
-  const Value loaded = TableAt(TableAt(context.Globals(), kRegistryGlobal), kLoaded);
+  const Value loaded = context.Globals().Subtable(kRegistryGlobal).Subtable(kLoaded);
   if (Value dataset = loaded.RawGet(name)) return dataset;
 
   const std::vector<std::string> path = PathOf(name);

@@ -25,8 +25,7 @@ Value NamespaceTable(lua::Context context, std::string_view name) {
   Value table = context.Globals();
   for (const std::string_view part : base::Split(name, '.')) {
     if (!base::IsIdentifier(part)) throw base::Error("\"{}\" is no namespace name", name);
-    if (table.RawGet(part).IsNil()) table.RawSet(part, context.NewTable());
-    table = table.RawGet(part);
+    table = table.Subtable(part);
   }
   return table;
 }
@@ -122,8 +121,7 @@ Value NewBuilder(lua::Context context, const std::shared_ptr<Binder>& binder,
 Value TypesByAssembly(lua::Context context, const Binder& binder) {
   Value listing = context.NewTable();
   for (const HostClass* bound : binder.bound) {
-    if (!listing.RawGet(bound->assembly)) listing.RawSet(bound->assembly, context.NewTable());
-    listing.RawGet(bound->assembly).Append(bound->full_name);
+    listing.Subtable(bound->assembly).Append(bound->full_name);
   }
   return listing;
 }

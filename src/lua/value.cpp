@@ -231,6 +231,11 @@ void Value::Append(Arg value) const {
   lua_pop(state, 1);
 }
 
+Value Value::Subtable(Arg key) const {
+  if (RawGet(key).IsNil()) RawSet(key, context().NewTable());
+  return RawGet(key);
+}
+
 std::vector<Value> Value::List() const {
   lua_State* state = PushTable();
   std::vector<Value> list;

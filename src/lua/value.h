@@ -100,6 +100,7 @@ class Value {
   Value RawGet(Arg key) const;
   void RawSet(Arg key, Arg value) const;
   void Append(Arg value) const;
+  Value Subtable(Arg key) const;       // the entry, set to a new table first when it is nil
   std::vector<Value> List() const;     // positions 1, 2, ... up to the first gap
   std::vector<Entry> Entries() const;  // a snapshot, in no particular order
   Value Metatable() const;             // also a protected one
