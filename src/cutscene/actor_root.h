@@ -14,6 +14,9 @@ namespace orvik::cutscene {
 
 inline constexpr std::string_view kRootName = "USSeqActorRoot";
 
+// The skin of an actor who wears the local player's look.
+inline constexpr std::string_view kSelfSkin = "Self";
+
 // Names an object by its place below the actor root, "/" between the names and the root's own
 // name in front or not. The empty path names nothing.
 struct HierarchyPath {
@@ -75,7 +78,7 @@ struct ExternalActor {
   Vec3 position{0};
   Vec3 euler_degrees{0};
   Vec3 scale{1};
-  std::string skin = "None";  // "Self" wears the local player's look
+  std::string skin = "None";
   bool active = true;
   std::string layer = "CutsceneActor";
   std::string tag = "Untagged";

@@ -5,7 +5,6 @@
 #include <set>
 #include <utility>
 
-#include "orvik/base/bytes.h"
 #include "orvik/base/error.h"
 #include "orvik/base/number_text.h"
 #include "orvik/dataset/text_parser.h"
@@ -24,7 +23,6 @@ std::string Describe(const lua::Value& value) {
 TableReader::TableReader(lua::Context context, std::string_view text, const std::string& source,
                          const Warn& warn)
     : source_(&source), warn_(&warn) {
-  if (text.starts_with(base::kUtf8Mark)) text.remove_prefix(base::kUtf8Mark.size());
   dataset::TextParser parser(context, text, source);
   parser.Expect("return");
   value_ = parser.ReadValue();

@@ -10,7 +10,8 @@ using cutscene::ClipPose;
 using cutscene::EventId;
 
 bool LoggingStage::CreateActor(const Object& actor, const cutscene::ExternalActor& record) {
-  Log("actor", fmt::format("{}{}", actor.path, record.skin == "Self" ? " as the player" : ""));
+  Log("actor",
+      fmt::format("{}{}", actor.path, record.skin == cutscene::kSelfSkin ? " as the player" : ""));
   return true;
 }
 

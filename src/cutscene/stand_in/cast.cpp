@@ -64,7 +64,7 @@ void StageCast(Draft& draft) {
     const Mark mark = draft.MarkOf(role.model);
     const Mark entrance{mark.Around(0, -kRunningSpeed * role.arrives, 0), mark.facing};
     ExternalActor& actor = draft.AddActor(role.model, entrance);
-    if (role.self) actor.skin = "Self";
+    if (role.self) actor.skin = kSelfSkin;
 
     std::vector<Timeline> timelines{Clips(role, draft.description.duration)};
     if (role.arrives > 0) {

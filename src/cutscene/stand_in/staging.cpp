@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "orvik/cutscene/reader.h"
 #include "orvik/cutscene/stand_in/draft.h"
 
 namespace orvik::cutscene::stand_in {
@@ -11,7 +12,8 @@ namespace orvik::cutscene::stand_in {
 CutsceneSequence StageSequence(const Description& description, std::string_view suffix) {
   Draft draft{description, {}};
   CutsceneSequence& sequence = draft.sequence;
-  sequence.name = description.name.empty() ? fmt::format("Sequence_{}", suffix) : description.name;
+  sequence.name =
+      description.name.empty() ? fmt::format("{}{}", kSequencePrefix, suffix) : description.name;
   sequence.duration = description.duration;
   sequence.root.position = description.position;
   sequence.root.rotation = FromEuler({0, description.facing, 0});
