@@ -59,4 +59,14 @@ void ExpectEntryKeysOf(std::string_view target, std::string_view dataset, std::s
   }
 }
 
+void ExpectPairKeysOf(std::string_view target, std::string_view dataset, std::string_view field,
+                      bool may_be_empty) {
+  for (const game::Row& row : Shipped(dataset)) {
+    const std::vector<int> pair = row.Ints(field);
+    if (pair.empty() && may_be_empty) continue;
+    if (pair.size() != 2) row.Fail(field, "expected {key, amount}");
+    ExpectKey(target, pair[0], dataset, row, field);
+  }
+}
+
 }  // namespace orvik::test

@@ -32,5 +32,8 @@ void ExpectKeysOf(std::string_view target, std::string_view dataset, std::string
 // The same for the first number of every entry of a list of lists.
 void ExpectEntryKeysOf(std::string_view target, std::string_view dataset, std::string_view field,
                        std::optional<int> none = std::nullopt);
+// The same for a field that holds one {key, amount} pair, or also {} with `may_be_empty`.
+void ExpectPairKeysOf(std::string_view target, std::string_view dataset, std::string_view field,
+                      bool may_be_empty = false);
 
 }  // namespace orvik::test

@@ -37,10 +37,7 @@ TEST(EconomyReferences, PricesAndPayoutsNameCurrencies) {
                                               {"Festival_freebuy", "subtype"},
                                               {"Festival_Lighting", "Back"},
                                               {"SpringFestival_Lighting", "Back"}}) {
-    for (const Row& row : Shipped(dataset)) {
-      if (row.Ints(field).empty()) continue;
-      EXPECT_TRUE(Shipped("money").Find(Money(row, field).currency)) << dataset << " " << row.key();
-    }
+    ExpectPairKeysOf("money", dataset, field, /*may_be_empty=*/true);
   }
 }
 

@@ -10,14 +10,8 @@ namespace {
 
 using test::ExpectEntryKeysOf;
 using test::ExpectKeysOf;
+using test::ExpectPairKeysOf;
 using test::Shipped;
-
-// For a field that holds a single {key, amount} pair.
-void ExpectPairKeysOf(std::string_view target, std::string_view dataset, std::string_view field) {
-  for (const Row& row : Shipped(dataset)) {
-    EXPECT_TRUE(Shipped(target).Find(row.Ints(field).at(0))) << dataset << " " << row.key();
-  }
-}
 
 TEST(References, Attributes) {
   ExpectKeysOf("battleprop", "Eq_Curse_V", "Value_Type");

@@ -7,6 +7,7 @@ namespace orvik::game::social {
 namespace {
 
 using test::ExpectKeysOf;
+using test::ExpectPairKeysOf;
 using test::Shipped;
 
 TEST(SocialReferences, WeddingsNameTheirParts) {
@@ -60,11 +61,7 @@ TEST(SocialReferences, PricesAreInKnownCurrencies) {
       {"marry_weddingmap", "firework_money"},
       {"flower", "CostMoney"}};
   for (const auto& [name, field] : price_fields) {
-    for (const Row& row : Shipped(name)) {
-      if (row.Ints(field).empty()) continue;
-      EXPECT_TRUE(Shipped("money").Find(Money(row, field).currency))
-          << name << " " << row.key() << " " << field;
-    }
+    ExpectPairKeysOf("money", name, field, /*may_be_empty=*/true);
   }
 }
 
