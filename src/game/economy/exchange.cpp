@@ -18,11 +18,11 @@ std::optional<ExchangeTerms> QuoteExchange(const Row& recipe, int times, int mad
   return terms;
 }
 
-std::vector<Row> CreditSteps(const Dataset& ladder, int kind, int credits) {
+std::vector<Row> CreditStepsReached(const Dataset& ladder, int kind, int credits) {
   return Reached(Where(ladder, "type", kind), "need_credits", credits);
 }
 
-std::vector<Row> SpringCreditSteps(const Dataset& ladder, int credits) {
+std::vector<Row> SpringCreditStepsReached(const Dataset& ladder, int credits) {
   return Reached(ladder, "need_credits", credits);
 }
 

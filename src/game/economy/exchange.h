@@ -24,7 +24,7 @@ std::optional<ExchangeTerms> QuoteExchange(const Row& recipe, int times, int mad
 
 // The steps that `credits` reach: a kind's in `Festival_exchangeall`, or those of
 // `SpringFestival_exchangeall`.
-std::vector<Row> CreditSteps(const Dataset& ladder, int kind, int credits);
-std::vector<Row> SpringCreditSteps(const Dataset& ladder, int credits);
+std::vector<Row> CreditStepsReached(const Dataset& ladder, int kind, int credits);
+std::vector<Row> SpringCreditStepsReached(const Dataset& ladder, int credits);
 
 }  // namespace orvik::game::economy

@@ -17,7 +17,7 @@ std::optional<Row> LightingDay(const Dataset& calendar, int kind, int day) {
   return FindWhere(Where(LightingCalendar(calendar, kind), "subtype", kDay), "day", day);
 }
 
-std::vector<Row> LightingMilestones(const Dataset& calendar, int kind, int lit_days) {
+std::vector<Row> LightingMilestonesReached(const Dataset& calendar, int kind, int lit_days) {
   return Reached(Where(LightingCalendar(calendar, kind), "subtype", kCumulative), "num", lit_days);
 }
 

@@ -16,7 +16,7 @@ std::vector<Row> LightingCalendar(const Dataset& calendar, int kind);
 std::optional<Row> LightingDay(const Dataset& calendar, int kind, int day);
 
 // The cumulative rewards that a number of lit days has earned.
-std::vector<Row> LightingMilestones(const Dataset& calendar, int kind, int lit_days);
+std::vector<Row> LightingMilestonesReached(const Dataset& calendar, int kind, int lit_days);
 
 // The final reward is not a day.
 std::optional<Row> SpringLightingDay(const Dataset& calendar, int day);

@@ -24,15 +24,15 @@ std::optional<ItemCount> SignInReward(const Dataset& rewards, int nth) {
   return ItemCount{reward->Int("item"), reward->Int("num")};
 }
 
-std::vector<Row> LevelGifts(const Dataset& gifts, int level) {
+std::vector<Row> LevelGiftsReached(const Dataset& gifts, int level) {
   return Reached(gifts, "level", level);
 }
 
-std::vector<Row> PowerMilestones(const Dataset& milestones, lua::Integer battle_power) {
+std::vector<Row> PowerMilestonesReached(const Dataset& milestones, lua::Integer battle_power) {
   return Reached(milestones, "fighting1", battle_power);
 }
 
-std::vector<Row> SharingMilestones(const Dataset& milestones, int shares) {
+std::vector<Row> SharingMilestonesReached(const Dataset& milestones, int shares) {
   constexpr int kByShareCount = 1;
   return Reached(Where(milestones, "tpye", kByShareCount), "number", shares);
 }

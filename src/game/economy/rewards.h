@@ -22,13 +22,13 @@ std::vector<ItemCount> LoginReward(const Dataset& rewards, int day);
 std::optional<ItemCount> SignInReward(const Dataset& rewards, int nth);
 
 // The gifts of `level_reward` that are due by a level.
-std::vector<Row> LevelGifts(const Dataset& gifts, int level);
+std::vector<Row> LevelGiftsReached(const Dataset& gifts, int level);
 
 // The milestones of `proof_rew` that a battle power reaches.
-std::vector<Row> PowerMilestones(const Dataset& milestones, lua::Integer battle_power);
+std::vector<Row> PowerMilestonesReached(const Dataset& milestones, lua::Integer battle_power);
 
 // The rows of `share_tw` that a number of shares earns. Only its first kind counts shares.
-std::vector<Row> SharingMilestones(const Dataset& milestones, int shares);
+std::vector<Row> SharingMilestonesReached(const Dataset& milestones, int shares);
 
 // The gifts of `weekly_reward` for a player of `level` on a day of the week.
 std::vector<Row> WeekdayGifts(const Dataset& gifts, int day, int level);

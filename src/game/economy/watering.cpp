@@ -16,7 +16,7 @@ std::optional<Row> WateringAction(const Dataset& actions, int kind, int count) {
   return FindComposite(actions, kind, 1000, count);
 }
 
-std::vector<Row> WateringMilestones(const Dataset& rewards, int kind, int waterings) {
+std::vector<Row> WateringMilestonesReached(const Dataset& rewards, int kind, int waterings) {
   return Reached(Where(rewards, "type", kind), "count", waterings);
 }
 

@@ -21,6 +21,6 @@ std::optional<Row> DrawCommonDrop(const Dataset& drops, int kind, Random& random
 std::optional<Row> WateringAction(const Dataset& actions, int kind, int count);
 
 // The rewards of `Festival_watering_total` that a total of waterings has earned.
-std::vector<Row> WateringMilestones(const Dataset& rewards, int kind, int waterings);
+std::vector<Row> WateringMilestonesReached(const Dataset& rewards, int kind, int waterings);
 
 }  // namespace orvik::game::economy

@@ -6,7 +6,7 @@
 
 namespace orvik::game::social {
 
-std::optional<Row> FindBlessing(const Dataset& blessings, int type, int level) {
+std::optional<Row> Blessing(const Dataset& blessings, int type, int level) {
   return FindComposite(blessings, type, 100, level);
 }
 

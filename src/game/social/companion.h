@@ -9,7 +9,7 @@
 namespace orvik::game::social {
 
 // From `girlBless`.
-std::optional<Row> FindBlessing(const Dataset& blessings, int type, int level);
+std::optional<Row> Blessing(const Dataset& blessings, int type, int level);
 
 // From `girl_talk`: all lines of a kind, or one of them with equal chance.
 std::vector<Row> TalkLines(const Dataset& lines, int kind);

@@ -4,7 +4,7 @@
 
 namespace orvik::game::social {
 
-std::optional<Row> FindRedPacket(const Dataset& packets, int amount, int kind) {
+std::optional<Row> RedPacket(const Dataset& packets, int amount, int kind) {
   return FindComposite(packets, amount, 10, kind);
 }
 

@@ -9,7 +9,7 @@ std::vector<Row> SwornSlots(const Dataset& sworn, int level) {
   return Where(sworn, "level", level);
 }
 
-std::optional<Row> FindSwornSlot(const Dataset& sworn, int level, int slot) {
+std::optional<Row> SwornSlot(const Dataset& sworn, int level, int slot) {
   return FindWhere(SwornSlots(sworn, level), "type", slot);
 }
 

@@ -11,6 +11,6 @@ namespace orvik::game::social {
 std::vector<Row> SwornSlots(const Dataset& sworn, int level);
 
 // Slot numbers can have gaps, and need not start at 1.
-std::optional<Row> FindSwornSlot(const Dataset& sworn, int level, int slot);
+std::optional<Row> SwornSlot(const Dataset& sworn, int level, int slot);
 
 }  // namespace orvik::game::social

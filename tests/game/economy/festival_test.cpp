@@ -48,8 +48,8 @@ TEST(Lighting, CumulativeRewardsAreNotDaysAndCannotBeBought) {
   EXPECT_EQ(KeyOf(LightingDay(calendar, 6, 8)), 6108);
   EXPECT_FALSE(LightingDay(calendar, 6, 0));
   EXPECT_FALSE(LightingDay(calendar, 1, 1));
-  EXPECT_THAT(LightingMilestones(calendar, 6, 2), IsEmpty());
-  EXPECT_THAT(KeysOf(LightingMilestones(calendar, 6, 5)), ElementsAre(6203, 6205));
+  EXPECT_THAT(LightingMilestonesReached(calendar, 6, 2), IsEmpty());
+  EXPECT_THAT(KeysOf(LightingMilestonesReached(calendar, 6, 5)), ElementsAre(6203, 6205));
 
   const Row milestone = ShippedRow("Festival_Lighting", 6203);
   EXPECT_THAT(LightingReward(milestone), ElementsAre(ItemCount{21527, 1}));
@@ -81,8 +81,8 @@ TEST(Watering, ActionsAndMilestonesGoByCount) {
   EXPECT_EQ(KeyOf(WateringAction(Shipped("Festival_watering_glob"), 6, 10)), 6010);
   EXPECT_FALSE(WateringAction(Shipped("Festival_watering_glob"), 6, 2));
   const Dataset& rewards = Shipped("Festival_watering_total");
-  EXPECT_THAT(KeysOf(WateringMilestones(rewards, 6, 25)), ElementsAre(605, 610));
-  EXPECT_THAT(WateringMilestones(rewards, 2, 250), IsEmpty());
+  EXPECT_THAT(KeysOf(WateringMilestonesReached(rewards, 6, 25)), ElementsAre(605, 610));
+  EXPECT_THAT(WateringMilestonesReached(rewards, 2, 250), IsEmpty());
 }
 
 TEST(Exchange, ABatchMultipliesEverything) {
@@ -108,9 +108,9 @@ TEST(Exchange, RefusesWhatPassesTheLimitOrMayNotBeBatched) {
 
 TEST(Exchange, RecipesAndCreditStepsBelongToOneFestival) {
   EXPECT_THAT(FestivalRecipes(Shipped("Festival_exchange"), 6), SizeIs(13));
-  EXPECT_THAT(KeysOf(CreditSteps(Shipped("Festival_exchangeall"), 6, 1888)),
+  EXPECT_THAT(KeysOf(CreditStepsReached(Shipped("Festival_exchangeall"), 6, 1888)),
               ElementsAre(6001, 6002));
-  EXPECT_THAT(KeysOf(SpringCreditSteps(Shipped("SpringFestival_exchangeall"), 1887)),
+  EXPECT_THAT(KeysOf(SpringCreditStepsReached(Shipped("SpringFestival_exchangeall"), 1887)),
               ElementsAre(1));
 }
 

@@ -62,11 +62,11 @@ TEST(Rewards, LoginAndSignInRewardsRunOut) {
 }
 
 TEST(Rewards, MilestonesFallDueAtTheirThresholds) {
-  EXPECT_THAT(KeysOf(LevelGifts(Shipped("level_reward"), 19)), ElementsAre(1, 2));
-  EXPECT_THAT(PowerMilestones(Shipped("proof_rew"), 1'499'999), IsEmpty());
-  EXPECT_THAT(PowerMilestones(Shipped("proof_rew"), 5'000'000'000), SizeIs(6));
-  EXPECT_THAT(SharingMilestones(Shipped("share_tw"), 0), IsEmpty());
-  EXPECT_THAT(KeysOf(SharingMilestones(Shipped("share_tw"), 50)), ElementsAre(1, 5, 10, 20));
+  EXPECT_THAT(KeysOf(LevelGiftsReached(Shipped("level_reward"), 19)), ElementsAre(1, 2));
+  EXPECT_THAT(PowerMilestonesReached(Shipped("proof_rew"), 1'499'999), IsEmpty());
+  EXPECT_THAT(PowerMilestonesReached(Shipped("proof_rew"), 5'000'000'000), SizeIs(6));
+  EXPECT_THAT(SharingMilestonesReached(Shipped("share_tw"), 0), IsEmpty());
+  EXPECT_THAT(KeysOf(SharingMilestonesReached(Shipped("share_tw"), 50)), ElementsAre(1, 5, 10, 20));
 }
 
 TEST(Rewards, WeekdayGiftsGoByDayAndLevel) {

@@ -20,9 +20,9 @@ using testing::IsEmpty;
 
 TEST(Companion, BlessingsGoByTypeAndLevel) {
   const Dataset& blessings = Shipped("girlBless");
-  EXPECT_EQ(KeyOf(FindBlessing(blessings, 1, 2)), 102);
-  EXPECT_EQ(KeyOf(FindBlessing(blessings, 2, 1)), 201);
-  EXPECT_EQ(KeyOf(FindBlessing(blessings, 2, 2)), std::nullopt);
+  EXPECT_EQ(KeyOf(Blessing(blessings, 1, 2)), 102);
+  EXPECT_EQ(KeyOf(Blessing(blessings, 2, 1)), 201);
+  EXPECT_EQ(KeyOf(Blessing(blessings, 2, 2)), std::nullopt);
 }
 
 TEST(Companion, ADrawReachesEveryLineOfItsKindAndNoOther) {
@@ -50,18 +50,18 @@ TEST(Companion, ClosedTabsAreNotOfferedButKeepTheirKinds) {
 
 TEST(RedPacket, TheLargestComesInOneKind) {
   const Dataset& packets = Shipped("redpackets");
-  EXPECT_THAT(FindRedPacket(packets, 60, 3).value().Ints("num"), ElementsAre(8, 28, 58));
-  EXPECT_EQ(KeyOf(FindRedPacket(packets, 10000, 1)), 100001);
-  EXPECT_EQ(KeyOf(FindRedPacket(packets, 10000, 2)), std::nullopt);
+  EXPECT_THAT(RedPacket(packets, 60, 3).value().Ints("num"), ElementsAre(8, 28, 58));
+  EXPECT_EQ(KeyOf(RedPacket(packets, 10000, 1)), 100001);
+  EXPECT_EQ(KeyOf(RedPacket(packets, 10000, 2)), std::nullopt);
 }
 
 TEST(Sworn, SlotsHaveGapsAndLevelZeroSitsAtKeyOne) {
   const Dataset& sworn = Shipped("sworn");
   EXPECT_THAT(KeysOf(SwornSlots(sworn, 2)), ElementsAre(202, 203));
   EXPECT_THAT(SwornSlots(sworn, 7), IsEmpty());
-  EXPECT_EQ(KeyOf(FindSwornSlot(sworn, 2, 1)), std::nullopt);
-  EXPECT_EQ(KeyOf(FindSwornSlot(sworn, 0, 0)), 1);
-  EXPECT_EQ(FindSwornSlot(sworn, 5, 4).value().Number("addPer"), 0.03);
+  EXPECT_EQ(KeyOf(SwornSlot(sworn, 2, 1)), std::nullopt);
+  EXPECT_EQ(KeyOf(SwornSlot(sworn, 0, 0)), 1);
+  EXPECT_EQ(SwornSlot(sworn, 5, 4).value().Number("addPer"), 0.03);
 }
 
 TEST(Summons, EachScopeHasItsOwnPrice) {
