@@ -15,10 +15,11 @@ namespace orvik::cutscene {
 namespace {
 
 // A frame's work grows with the timelines that it samples.
-std::size_t TimelineCount(const CutsceneSequence& sequence) {
-  std::size_t count = 0;
-  for (const TimelineContainer& container : sequence.containers)
+size_t TimelineCount(const CutsceneSequence& sequence) {
+  size_t count = 0;
+  for (const TimelineContainer& container : sequence.containers) {
     count += container.timelines.size();
+  }
   return count;
 }
 

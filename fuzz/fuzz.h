@@ -36,7 +36,7 @@ inline void ExpectSame(std::string_view actual, std::string_view expected) {
 }  // namespace orvik::fuzz
 
 // NOLINTNEXTLINE(misc-definitions-in-headers)
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   orvik::fuzz::Check(std::string(data, data + size));
   return 0;
 }

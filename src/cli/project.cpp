@@ -8,8 +8,9 @@ namespace orvik::cli {
 
 std::vector<std::string> Project::DatasetNames() const {
   std::vector<std::string> names = dataset::DatasetNames(RegionFolder());
-  if (names.empty())
+  if (names.empty()) {
     throw base::Error("no datasets in {}; check --root and --region", RegionFolder());
+  }
   return names;
 }
 

@@ -62,7 +62,7 @@ Object* ActorTree::Walk(std::string_view path) {
   if (std::ranges::count(path, '/') >= kDeepest) return nullptr;
   Object* object = &objects_.front();
   while (true) {
-    const std::size_t slash = path.find('/');
+    const size_t slash = path.find('/');
     object = Child(*object, path.substr(0, slash));
     if (!object || slash == std::string_view::npos) return object;
     path.remove_prefix(slash + 1);
@@ -94,7 +94,7 @@ Object* ActorTree::Add(Object::Kind kind, const Object& parent, std::string_view
 }
 
 const Object* ActorTree::ParentFor(const std::string& hierarchy, const std::string& name) {
-  const std::size_t slash = hierarchy.rfind('/');
+  const size_t slash = hierarchy.rfind('/');
   const Object* parent =
       slash == std::string::npos ? &objects_.front() : Walk(hierarchy.substr(0, slash));
   if (parent && !by_path_.contains(ChildPath(*parent, name))) return parent;

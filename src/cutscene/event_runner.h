@@ -60,7 +60,7 @@ class EventRunner {
   Stage& stage_;
   std::vector<BoundEvent> events_;
   std::vector<Cue> cues_;  // in the order in which they are due
-  std::size_t next_cue_ = 0;
+  size_t next_cue_ = 0;
   int open_boxes_ = 0;
   std::optional<EventId> line_;  // on show whenever a box is open
 };

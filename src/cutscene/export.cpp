@@ -33,8 +33,7 @@ std::string FinishedText(const std::string& file, const Warn& warn) {
 
 }  // namespace
 
-std::size_t ExportSequences(const std::string& sources, const std::string& folder,
-                            const Warn& warn) {
+size_t ExportSequences(const std::string& sources, const std::string& folder, const Warn& warn) {
   std::map<std::string, std::string> files;  // by stem
   for (const std::string& name : base::ListFiles(sources, lua::kModuleExtension)) {
     const std::string file = fmt::format("{}/{}", sources, name);

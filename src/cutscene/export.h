@@ -11,7 +11,6 @@ namespace orvik::cutscene {
 // answers their number. A finished "Sequence_<suffix>.lua" is checked and copied; failing that, a
 // stand-in is staged from the description "<suffix>.lua". If any source is faulty, nothing is
 // written.
-std::size_t ExportSequences(const std::string& sources, const std::string& folder,
-                            const Warn& warn);
+size_t ExportSequences(const std::string& sources, const std::string& folder, const Warn& warn);
 
 }  // namespace orvik::cutscene

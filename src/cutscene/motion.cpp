@@ -14,7 +14,7 @@ Motion::Motion(Object& object, const TimelineContainer& container, ActorTree& tr
     if (!timeline->keys.empty()) keys_ = timeline->keys;
   }
   for (const PathTimeline* path : OfKind<PathTimeline>(container.timelines)) {
-    const std::size_t needed = PointCount(path->spline.solver);
+    const size_t needed = PointCount(path->spline.solver);
     if (path->points.size() == needed) {
       const bool looks = path->orientation == Orientation::kLookAt;
       paths_.push_back({path->start_time, path, looks ? tree.Resolve(path->look_at) : nullptr});

@@ -15,7 +15,7 @@ struct Object {
     kModelNode,  // a bone, slot or camera inside a model, which the model's clips move
   };
 
-  std::size_t id = 0;  // counts from 0, the root, in the order of creation
+  size_t id = 0;  // counts from 0, the root, in the order of creation
   Kind kind = Kind::kNode;
   const Object* parent = nullptr;
   std::string name;

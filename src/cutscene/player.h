@@ -45,7 +45,7 @@ class Player {
   Picture picture_;
   EventRunner events_;
   std::vector<double> changes_;  // ascending; going forward, the player halts at each
-  std::size_t next_change_ = 0;
+  size_t next_change_ = 0;
   double time_ = 0;
   bool returning_ = false;  // on the way back of a ping-pong
   bool playing_ = true;

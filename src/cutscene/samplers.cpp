@@ -69,7 +69,7 @@ ClipPose Sample(std::span<const ClipKey> keys, double time) {
   return {key, ClipPose::Phase::kPlaying, time - key->time};
 }
 
-std::size_t PointCount(SplineSolver solver) {
+size_t PointCount(SplineSolver solver) {
   if (solver == SplineSolver::kLinear) return 2;
   return solver == SplineSolver::kQuadratic ? 3 : 4;
 }

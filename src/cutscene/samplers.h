@@ -46,7 +46,7 @@ struct ClipPose {
 // `keys` is not empty.
 ClipPose Sample(std::span<const ClipKey> keys, double time);
 
-std::size_t PointCount(SplineSolver solver);
+size_t PointCount(SplineSolver solver);
 
 // Holds the end points outside the path's span. The path has its solver's number of points.
 Vec3 Sample(const PathTimeline& path, double time);

@@ -13,7 +13,7 @@ namespace orvik::cutscene {
 using DialogLine = game::presentation::DialogLine;
 
 // Tells running effects, sounds and shakes apart; a small number.
-using EventId = std::size_t;
+using EventId = size_t;
 
 // All that the player asks of an engine. The objects, records, keys, events and lines that it is
 // handed stay valid until Clear, except an object that it declines to make. A stage does not throw

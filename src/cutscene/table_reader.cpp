@@ -82,7 +82,7 @@ std::string TableReader::Text() const {
   return std::string(value_.AsString());
 }
 
-std::vector<double> TableReader::Numbers(std::size_t count) const {
+std::vector<double> TableReader::Numbers(size_t count) const {
   std::vector<double> numbers;
   Read(numbers);
   if (numbers.size() != count) {

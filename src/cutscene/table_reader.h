@@ -90,7 +90,7 @@ class TableReader {
   }
 
   std::string Text() const;
-  std::vector<double> Numbers(std::size_t count) const;
+  std::vector<double> Numbers(size_t count) const;
   std::vector<TableReader> Items() const;
   TableReader Member(std::string_view name) const;
   void CheckKeys(const std::vector<std::string_view>& known) const;

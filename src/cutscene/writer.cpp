@@ -67,7 +67,7 @@ struct Spelling {
 
   template <EnumType Enum>
   static std::string Of(Enum value) {
-    return Of(std::string(Format<Enum>::kNames.at(static_cast<std::size_t>(value))));
+    return Of(std::string(Format<Enum>::kNames.at(static_cast<size_t>(value))));
   }
 
   template <typename T>

@@ -64,8 +64,9 @@ void SealRows(const lua::Value& dataset) {
   lua_State* state = dataset.context().raw();
   luaL_checkstack(state, LUA_MINSTACK, nullptr);
   const int names = lua_gettop(state) + 1;
-  for (const char* name : {"__index", "__newindex", "__pairs", "__metatable"})
+  for (const char* name : {"__index", "__newindex", "__pairs", "__metatable"}) {
     lua_pushstring(state, name);
+  }
   dataset.Push(state);
   const int rows = lua_gettop(state);
   const int sealed = rows + 1;  // from fields to row: keys that shared a table share a row

@@ -85,8 +85,9 @@ class SheetParser {
     for (size_t i = 0; i < sheet_.columns.size(); ++i) {
       Column& column = sheet_.columns[i];
       const auto* found = std::ranges::find(kTypeNames, base::Strip(cells_[i + 1]));
-      if (found == kTypeNames.end())
+      if (found == kTypeNames.end()) {
         FailCell(column.name, "int, number, text or list", cells_[i + 1]);
+      }
       column.type = static_cast<CellType>(found - kTypeNames.begin());
       schema.push_back({column.name, column.type == CellType::kList});
     }
@@ -125,8 +126,9 @@ class SheetParser {
       Fail(sheet_.columns[cells_.size() - 1].name, "the row is short: it ends before this field");
     }
     for (size_t i = has_remarks_ ? width + 1 : width; i < cells_.size(); ++i) {
-      if (!IsBlank(cells_[i]))
+      if (!IsBlank(cells_[i])) {
         FailCell(fmt::format("column {}", i + 1), "no more cells", cells_[i]);
+      }
     }
   }
 

@@ -139,8 +139,9 @@ inline char TextParser::Peek() {
     const auto token = std::ranges::find_if_not(rest_, [](char c) { return base::IsSpace(c); });
     rest_ = {token, rest_.end()};
     if (rest_.empty()) return '\0';
-    if (*token != '-' || !rest_.starts_with("--")) [[likely]]
+    if (*token != '-' || !rest_.starts_with("--")) [[likely]] {
       return *token;
+    }
     SkipComment();
   }
 }
@@ -267,8 +268,9 @@ void TextParser::PushNumber() {
   const char* const end = rest_.data() + rest_.size();
   const auto reads_as = [this, end](auto& number) {
     const auto [stop, error] = std::from_chars(rest_.data(), end, number);
-    if (error != std::errc() || (stop != end && (base::IsNameByte(*stop) || *stop == '.')))
+    if (error != std::errc() || (stop != end && (base::IsNameByte(*stop) || *stop == '.'))) {
       return false;
+    }
     rest_ = {stop, end};
     return true;
   };

@@ -38,10 +38,10 @@ struct BattlePropValue {
 // In minutes after midnight. The end is the first minute outside.
 struct MinuteWindow {
   bool Contains(int minute) const { return start <= minute && minute < end; }
-  bool operator==(const MinuteWindow&) const = default;
 
   int start = 0;
   int end = 0;
+  bool operator==(const MinuteWindow&) const = default;
 };
 
 struct MapPoint {

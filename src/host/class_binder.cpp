@@ -82,8 +82,9 @@ const HostClass& FindClass(const Binder& binder, const std::string& name) {
     const auto holds = [&](const std::string& space) {
       return candidate.full_name == fmt::format("{}.{}", space, name);
     };
-    if (candidate.full_name == name || std::ranges::any_of(binder.namespaces, holds))
+    if (candidate.full_name == name || std::ranges::any_of(binder.namespaces, holds)) {
       return candidate;
+    }
   }
   throw base::Error("the host has no class \"{}\" in the namespaces in use", name);
 }

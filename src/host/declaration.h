@@ -8,11 +8,10 @@ namespace orvik::host {
 
 // A member of a host class, as scripts declare it to the class binder.
 struct Declaration {
-  bool operator==(const Declaration&) const = default;
-
   std::string type;  // of the property, or of the method's result
   std::string name;
   std::vector<std::string> parameter_types;
+  bool operator==(const Declaration&) const = default;
 };
 
 // "bool isEditor". Throws for any other form.

@@ -61,7 +61,7 @@ class LoggingStage : public cutscene::Stage {
   Sink sink_;
   double time_ = 0;
   const cutscene::FadeEvent* fade_ = nullptr;
-  std::map<std::size_t, cutscene::ClipPose> poses_;  // by actor
+  std::map<size_t, cutscene::ClipPose> poses_;  // by actor
   std::map<cutscene::EventId, Running> running_;
 };
 

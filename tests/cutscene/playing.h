@@ -81,8 +81,8 @@ class TestStage : public host::LoggingStage {
   std::string missing;  // the name of a model or model node that does not exist
   std::vector<std::string> log;
   std::map<std::string, const Object*> objects;
-  std::map<std::size_t, double> clip_seconds;
-  std::map<std::size_t, Transform> placed;
+  std::map<size_t, double> clip_seconds;
+  std::map<size_t, Transform> placed;
   double cover = -1;
 };
 

@@ -62,8 +62,9 @@ TEST_F(Export, SharesEqualListsAndRowsButNeverARowWithAList) {
 TEST_F(Export, SharedTablesPast190GoIntoOneTable) {
   for (const int lists : {190, 191, 400}) {
     std::string sheet = Heading(false);
-    for (int key = 1; key <= 2 * lists; ++key)
+    for (int key = 1; key <= 2 * lists; ++key) {
       sheet += fmt::format("{0},{0},,{{{1}}}\n", key, key % lists);
+    }
     const std::string file = ExportSheet(sheet, "t.csv");
     EXPECT_EQ(file.find(fmt::format("createtable( {}, 0 )", lists - 190)) != file.npos,
               lists > 190);

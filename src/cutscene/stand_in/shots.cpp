@@ -17,7 +17,7 @@ constexpr double kShakeLength = 1;
 
 class ShotStager {
  public:
-  ShotStager(Draft& draft, const Shot& shot, std::size_t number, double until)
+  ShotStager(Draft& draft, const Shot& shot, size_t number, double until)
       : draft_(draft),
         shot_(shot),
         until_(until),
@@ -152,7 +152,7 @@ void StageShots(Draft& draft) {
   if (shots.empty()) throw base::Error("there must be at least one shot");
   draft.sequence.containers.push_back({{}, 0, "_Timelines for Observer", {}});
   ObserverTimeline observer;
-  for (std::size_t i = 0; i < shots.size(); ++i) {
+  for (size_t i = 0; i < shots.size(); ++i) {
     const double until = i + 1 < shots.size() ? shots[i + 1].from : draft.description.duration;
     if (until <= shots[i].from) {
       throw base::Error("shot {} must begin before the next shot and before the end", i + 1);

@@ -16,12 +16,11 @@ struct EquipItemId {
   // The `collcetId` of the piece's collection set.
   int SetId() const { return career * 10'000 + level_code * 10 + quality; }
 
-  bool operator==(const EquipItemId&) const = default;
-
   int career = 0;  // 1 to 4
   int level_code = 0;
   int quality = 0;  // in a special set, the set's number
   int slot = 0;     // 1 to 10
+  bool operator==(const EquipItemId&) const = default;
 };
 
 // Both answer nothing when a part lies outside its range, as in the id of any other kind of item.

@@ -15,11 +15,10 @@ std::optional<Row> PetArrayStage(const Dataset& arrays, int type, int stage);
 std::optional<Row> PetArrayLevel(const Dataset& track, int level);
 
 struct TrainingSlot {
-  bool operator==(const TrainingSlot&) const = default;
-
   int hole = 0;    // from 1
   int degree = 0;  // from 0
   int prop = 0;    // a key of `battleprop`
+  bool operator==(const TrainingSlot&) const = default;
 };
 
 // Between a slot and its row number in `pet_practice`, which is what identifies it.

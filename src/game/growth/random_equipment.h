@@ -14,8 +14,6 @@ namespace orvik::game::growth {
 
 // The digits of an item's id.
 struct EqTwoItemId {
-  bool operator==(const EqTwoItemId&) const = default;
-
   int equip_level = 0;  // a multiple of 10
   int quality = 0;
   int slot = 0;  // 1 to 8
@@ -23,6 +21,7 @@ struct EqTwoItemId {
   int quality_class = 0;
   int curse_class = 0;
   int tail = 0;  // two digits
+  bool operator==(const EqTwoItemId&) const = default;
 };
 
 // Neither needs a row. Both answer nothing when a part does not fit its digits, as in the id of any
@@ -41,11 +40,10 @@ std::optional<Row> DrawAffix(const Dataset& affixes, const Dataset& counts, cons
 std::optional<Row> DrawSkill(const Dataset& skills, const Row& item, Random& random);
 
 struct AdditionalRange {
-  bool operator==(const AdditionalRange&) const = default;
-
   std::string_view attribute;  // the column's name, such as "Atk_Phy"; it never dangles
   int min = 0;
   int max = 0;  // included
+  bool operator==(const AdditionalRange&) const = default;
 };
 
 // The one range that a row of `Eq_Additional` holds. Throws when it holds none or several.

@@ -43,8 +43,9 @@ TEST(Companion, ClosedTabsAreNotOfferedButKeepTheirKinds) {
   EXPECT_EQ(KeyOf(WardrobeTabOf(tabs, 3)), 6);
   EXPECT_EQ(KeyOf(WardrobeTabOf(tabs, 20)), std::nullopt);
   for (const Row& tab : tabs) {
-    for (int kind : tab.Ints("Ornamty_show"))
+    for (int kind : tab.Ints("Ornamty_show")) {
       EXPECT_EQ(KeyOf(WardrobeTabOf(tabs, kind)), tab.key());
+    }
   }
 }
 
