@@ -4,6 +4,7 @@
 
 #include "orvik/game/dataset.h"
 
+// Colours that rows hold as text or as a list.
 namespace orvik::game::presentation {
 
 // Each 0 to 255.

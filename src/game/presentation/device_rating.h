@@ -5,6 +5,7 @@
 
 #include "orvik/game/dataset.h"
 
+// How strong a device is.
 namespace orvik::game::presentation {
 
 // 0 (weakest) to 3, from `deviceEvaluate`: the rating of the model, or else that of its graphics

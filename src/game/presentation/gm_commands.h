@@ -8,6 +8,7 @@
 #include "orvik/game/dataset.h"
 #include "orvik/game/text_table.h"
 
+// GM commands, typed or pressed.
 namespace orvik::game::presentation {
 
 struct GmCommand {

@@ -8,6 +8,7 @@
 #include "orvik/game/dataset.h"
 #include "orvik/game/text_table.h"
 
+// Help entries, advice and map tips.
 namespace orvik::game::presentation {
 
 // The rows of `Search_list` that have `query` as one whole keyword, ASCII case and surrounding

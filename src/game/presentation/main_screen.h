@@ -6,6 +6,7 @@
 
 #include "orvik/game/dataset.h"
 
+// The main screen, its notice board and its previews.
 namespace orvik::game::presentation {
 
 enum class ElementState { kShown = 0, kHidden = 1, kAlternate = 2 };

@@ -8,6 +8,7 @@
 #include "orvik/game/presentation/sex.h"
 #include "orvik/game/text_table.h"
 
+// Random character names.
 namespace orvik::game::presentation {
 
 // A first part of `rndname` joined to a boy's or a girl's name, each drawn on its own from the rows

@@ -6,6 +6,7 @@
 #include "orvik/game/dataset.h"
 #include "orvik/game/presentation/sex.h"
 
+// Cutscene dialog.
 namespace orvik::game::presentation {
 
 struct DialogLine {

@@ -6,6 +6,7 @@
 #include "orvik/game/dataset.h"
 #include "orvik/game/draw.h"
 
+// The companion girl: her blessings, her lines and her wardrobe.
 namespace orvik::game::social {
 
 // From `girlBless`.

@@ -7,6 +7,7 @@
 #include "orvik/game/dataset.h"
 #include "orvik/game/values.h"
 
+// The couples' event.
 namespace orvik::game::social {
 
 struct Milestone {

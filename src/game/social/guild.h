@@ -6,6 +6,7 @@
 #include "orvik/game/dataset.h"
 #include "orvik/game/values.h"
 
+// Guild levels, salaries and rewards.
 namespace orvik::game::social {
 
 // Both limits apply: a rank may have seats to spare in a guild that is full.

@@ -4,6 +4,7 @@
 
 #include "orvik/game/dataset.h"
 
+// Red packets.
 namespace orvik::game::social {
 
 // From `redpackets`. The row's `num` lists the portion counts that the sender may choose from.

@@ -5,6 +5,7 @@
 #include "orvik/game/dataset.h"
 #include "orvik/game/values.h"
 
+// What it costs to summon other players.
 namespace orvik::game::social {
 
 enum class SummonsScope { kCamp, kCampOfficers, kGuildMembers, kWholeGuild, kSpouse, kMentoring };

@@ -5,6 +5,7 @@
 
 #include "orvik/game/dataset.h"
 
+// Sworn brotherhood.
 namespace orvik::game::social {
 
 // The rows of `sworn` for one level, by slot. Level 0 has the single slot 0, which raises nothing.

@@ -6,6 +6,7 @@
 #include "orvik/game/dataset.h"
 #include "orvik/game/values.h"
 
+// Weddings, their rings and their parades.
 namespace orvik::game::social {
 
 struct WeddingDatasets {
