@@ -1,17 +1,15 @@
 # `orvik play`, on the shipped sequences and on a hand-written one.
-set -x
+source "$ORVIK_SOURCE/tests/support/check.sh"
 
-"$ORVIK" play map2010_1 | grep -F 'cut     cam_map2010_1/cameraComponent_01'
+expect_output 'cut     cam_map2010_1/cameraComponent_01' "$ORVIK" play map2010_1
 
-if "$ORVIK" play map0_0 2>error; then exit 1; fi
-grep -F 'no such sequence "map0_0"' error
+expect_failure 'no such sequence "map0_0"' "$ORVIK" play map0_0
 
 assets=Assets/StreamingAssets
 mkdir "$ROOT/$assets/Cutscene"
 sed 's/IsLoopping = false/IsLoopping = true/' \
   "$ORVIK_SOURCE/tests/cutscene/fixtures/Sequence_events.lua" >"$ROOT/$assets/Cutscene/Sequence_a.lua"
-if "$ORVIK" play a --root "$ROOT" 2>error; then exit 1; fi
-grep -F 'no such dataset "subtitle"' error
+expect_failure 'no such dataset "subtitle"' "$ORVIK" play a --root "$ROOT"
 
 cp "$ORVIK_CLIENT/$assets/Database/Korea/subtitle.lua" "$ROOT/$assets/Database/Korea"
 "$ORVIK" play a --root "$ROOT" | grep '2.91 line .*, voice sc_2_m$'

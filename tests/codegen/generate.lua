@@ -1,7 +1,7 @@
 -- Adds readers for every combination of options to those of `orvik readers`, and the field ids
 -- that all of them need. The arguments after the project root are the names of all datasets.
-local check = require("check")
-local tool = require("DatabaseTool")
+local check = require "check"
+local tool = require "DatabaseTool"
 tool.SetRegion("Korea")
 
 local function generate(dataset, class, contain_id, cache, name_key, sweeping)

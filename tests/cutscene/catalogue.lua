@@ -1,5 +1,5 @@
 -- Run by the stock interpreter: the suffixes, lengths and names that the game relies on.
-local check = require("check")
+local check = require "check"
 
 local folder = arg[1]
 

@@ -1,4 +1,4 @@
-local check = require("check")
+local check = require "check"
 
 local MODULE = "Cutscene.base.CutsceneUtils"
 

@@ -1,6 +1,6 @@
 -- The generator's decisions. tests/codegen compiles and runs what it writes.
-local check = require("check")
-local tool = require("DatabaseTool")
+local check = require "check"
+local tool = require "DatabaseTool"
 
 -- The source that goes to standard output, and the printed lines.
 local function generate(...)

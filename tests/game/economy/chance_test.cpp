@@ -8,8 +8,14 @@
 namespace orvik::game::economy {
 namespace {
 
-using namespace test;
-using namespace testing;
+using test::DatasetOf;
+using test::KeysOf;
+using test::Shipped;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Key;
+using testing::SizeIs;
 
 TEST(Lottery, TheSecondPoolHasNoLastDraw) {
   const Dataset& pools = Shipped("Raffle_Pool");

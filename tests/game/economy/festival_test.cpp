@@ -11,8 +11,23 @@
 namespace orvik::game::economy {
 namespace {
 
-using namespace test;
-using namespace testing;
+using test::KeyOf;
+using test::KeysOf;
+using test::Shipped;
+using test::ShippedRegion;
+using test::ShippedRow;
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Key;
+using testing::Le;
+using testing::Optional;
+using testing::SizeIs;
+using testing::StartsWith;
 
 TEST(Festival, PanelNamesDatasetsOrATextOrNothing) {
   const auto source = [](int key) {

@@ -8,8 +8,16 @@
 namespace orvik::game::economy {
 namespace {
 
-using namespace test;
-using namespace testing;
+using test::DatasetOf;
+using test::ErrorOf;
+using test::KeyOf;
+using test::KeysOf;
+using test::Shipped;
+using test::ShippedRow;
+using testing::_;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 TEST(Recharge, EventWeekFollowsTheScheduleAndEndsWithIt) {
   const auto tiers = [](std::string_view name, int day) {

@@ -8,8 +8,17 @@
 namespace orvik::game::economy {
 namespace {
 
-using namespace test;
-using namespace testing;
+using test::ExpectEntryKeysOf;
+using test::ExpectKeysOf;
+using test::ExpectPairKeysOf;
+using test::KeysOf;
+using test::Shipped;
+using test::ShippedRegion;
+using test::ShippedRow;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSubsetOf;
+using testing::Not;
 
 using Column = std::pair<std::string_view, std::string_view>;
 using Columns = std::vector<Column>;
@@ -20,7 +29,7 @@ std::set<int> ValuesOf(std::string_view dataset, std::string_view field) {
   return values;
 }
 
-TEST(EconomyReferences, PricesAndPayoutsNameCurrencies) {
+TEST(References, PricesAndPayoutsNameCurrencies) {
   for (const auto& [dataset, field] : Columns{{"shop_list", "money_Type"},
                                               {"openbag", "needgold_type"},
                                               {"first_recharge", "reward_type"},
@@ -41,7 +50,7 @@ TEST(EconomyReferences, PricesAndPayoutsNameCurrencies) {
   }
 }
 
-TEST(EconomyReferences, DatasetNamesResolve) {
+TEST(References, DatasetNamesResolve) {
   std::vector<std::string> missing;
   for (const Row& shop : Shipped("shop_list")) {
     const std::string goods = shop.Text("shop_configure");
@@ -54,7 +63,7 @@ TEST(EconomyReferences, DatasetNamesResolve) {
   }
 }
 
-TEST(EconomyReferences, FestivalRowsNameTheirKindInTypeAndKey) {
+TEST(References, FestivalRowsNameTheirKindInTypeAndKey) {
   for (const auto& [dataset, keys_per_kind] :
        std::vector<std::pair<std::string_view, int>>{{"Festival_Land", 1000},
                                                      {"Festival_continuity", 1000},
@@ -75,7 +84,7 @@ TEST(EconomyReferences, FestivalRowsNameTheirKindInTypeAndKey) {
   }
 }
 
-TEST(EconomyReferences, RecipesTakeOnlyWhatTheirFestivalDrops) {
+TEST(References, RecipesTakeOnlyWhatTheirFestivalDrops) {
   for (const Row& recipe : Shipped("Festival_exchange")) {
     const std::vector<Row> drops = Where(Shipped("Festival_watering"), "type", recipe.Int("type"));
     for (const ItemCount& token : ItemList(recipe, "source_items")) {
@@ -84,7 +93,7 @@ TEST(EconomyReferences, RecipesTakeOnlyWhatTheirFestivalDrops) {
   }
 }
 
-TEST(EconomyReferences, PackagesThatAreHandedOutHaveOptions) {
+TEST(References, PackagesThatAreHandedOutHaveOptions) {
   std::set<int> items;
   const auto add = [&](const std::vector<ItemCount>& list) {
     for (const ItemCount& entry : list) items.insert(entry.item);
@@ -99,14 +108,14 @@ TEST(EconomyReferences, PackagesThatAreHandedOutHaveOptions) {
   EXPECT_THAT(items, IsSubsetOf(ValuesOf("choice_package", "package_id")));
 }
 
-TEST(EconomyReferences, SchedulesNameWhatExists) {
+TEST(References, SchedulesNameWhatExists) {
   EXPECT_EQ(ValuesOf("Activities_charge_openday", "type"),
             ValuesOf("Activities_charge_rew_new", "type"));
   EXPECT_EQ(ValuesOf("Raffle_Pool", "pool_id"), ValuesOf("Raffle_Prize", "pool"));
   EXPECT_THAT(ValuesOf("Raffle_time", "group"), IsSubsetOf(ValuesOf("Raffle_Prize", "group")));
 }
 
-TEST(EconomyReferences, CardOffersSellCardsThatCanBeBought) {
+TEST(References, CardOffersSellCardsThatCanBeBought) {
   for (const Row& offer : PanelOffers(Shipped("purchase_brand"), 1)) {
     const Row card = ShippedRow("month_card", offer.Int("uid"));
     EXPECT_EQ(card.Int("ifbuy"), 1);
@@ -117,7 +126,7 @@ TEST(EconomyReferences, CardOffersSellCardsThatCanBeBought) {
   }
 }
 
-TEST(EconomyReferences, ActivitiesWorldLevelsAndEquipmentExist) {
+TEST(References, ActivitiesWorldLevelsAndEquipmentExist) {
   ExpectKeysOf("daily", "auction", "dailyId");
   ExpectKeysOf("daily", "Activities_bash_active", "p1", 0);
   // The last band of each reaches past the highest world level.

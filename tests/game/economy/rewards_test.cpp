@@ -6,8 +6,14 @@
 namespace orvik::game::economy {
 namespace {
 
-using namespace test;
-using namespace testing;
+using test::KeyOf;
+using test::KeysOf;
+using test::Shipped;
+using test::ShippedRow;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 TEST(PointEvent, EveryWorldLevelHasExactlyOneBandOfEachDataset) {
   for (int level = 1; level <= 199; ++level) {

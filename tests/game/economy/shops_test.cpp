@@ -10,8 +10,19 @@
 namespace orvik::game::economy {
 namespace {
 
-using namespace test;
-using namespace testing;
+using test::ErrorOf;
+using test::KeysOf;
+using test::Shipped;
+using test::ShippedRegion;
+using test::ShippedRow;
+using testing::_;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
 
 constexpr int kCarryShop = 1;
 constexpr int kGuildShop = 2;

@@ -15,7 +15,7 @@ using test::Shipped;
 using test::ShippedRow;
 
 // Some lookups go by key and some by these fields, so the two have to agree.
-TEST(ModesReferences, CompositeKeysFollowTheirFields) {
+TEST(References, CompositeKeysFollowTheirFields) {
   const std::tuple<const char*, const char*, int, const char*> formulas[] = {
       {"daily_Group", "dailyId", 1000, "count"},      {"crossArenaGlory", "type", 1000, "Parm1"},
       {"crossArenaTask", "type", 1000, "Parm1"},      {"camp_findnpc", "type", 10, "level"},
@@ -31,7 +31,7 @@ TEST(ModesReferences, CompositeKeysFollowTheirFields) {
   }
 }
 
-TEST(ModesReferences, ActivitiesAgreeWithTheirGrades) {
+TEST(References, ActivitiesAgreeWithTheirGrades) {
   const Dataset& grades = Shipped("daily_Group");
   ExpectKeysOf("daily", "daily_Group", "dailyId");
   for (const Row& activity : Shipped("daily")) {
@@ -46,7 +46,7 @@ TEST(ModesReferences, ActivitiesAgreeWithTheirGrades) {
   }
 }
 
-TEST(ModesReferences, NamedActivitiesExist) {
+TEST(References, NamedActivitiesExist) {
   ExpectKeysOf("daily", "preachEXP_up", "dailyid");
   for (const Row& achievement : Shipped("achievement")) {
     const std::vector<int> gate = achievement.Ints("show_ui");
@@ -56,7 +56,7 @@ TEST(ModesReferences, NamedActivitiesExist) {
   }
 }
 
-TEST(ModesReferences, MapsHaveTheirContent) {
+TEST(References, MapsHaveTheirContent) {
   for (const Row& grade : Where(Shipped("daily_Group"), "dailyId", 10)) {
     EXPECT_TRUE(DefenceLevel(Shipped("protect_chiyan"), grade.Int("mapDataId"), 1)) << grade.key();
   }
@@ -73,7 +73,7 @@ TEST(ModesReferences, MapsHaveTheirContent) {
   ExpectKeysOf("UnderCross", "car", "mapid");
 }
 
-TEST(ModesReferences, ArenaLaddersAreLinkedAndPaid) {
+TEST(References, ArenaLaddersAreLinkedAndPaid) {
   ExpectKeysOf("arena", "arena", "next_rank", 0);
   ExpectKeysOf("crossArena", "crossArena", "NextID", 0);
   for (const Row& first_step : Where(Shipped("crossArenaGlory"), "Parm1", 1)) {
@@ -85,7 +85,7 @@ TEST(ModesReferences, ArenaLaddersAreLinkedAndPaid) {
   }
 }
 
-TEST(ModesReferences, CurrenciesAndAttributesExist) {
+TEST(References, CurrenciesAndAttributesExist) {
   ExpectKeysOf("money", "achievement", "moneyType");
   ExpectKeysOf("money", "arena_refresh", "type");
   ExpectKeysOf("money", "crossArenaGlory", "GloryType");
@@ -99,7 +99,7 @@ TEST(ModesReferences, CurrenciesAndAttributesExist) {
   ExpectEntryKeysOf("battleprop", "achievementStar", "battleprop");
 }
 
-TEST(ModesReferences, WarningTipsAndPackagesExist) {
+TEST(References, WarningTipsAndPackagesExist) {
   ExpectKeysOf("warnTips", "Zombie_Action", "waimTips");
   for (const Row& skill : Shipped("protect_effect")) {
     EXPECT_EQ(ShippedRow("warnTips", skill.Int("warntips")).Text("tips2"), skill.Text("name"));

@@ -10,7 +10,7 @@ using test::ExpectKeysOf;
 using test::ExpectPairKeysOf;
 using test::Shipped;
 
-TEST(SocialReferences, WeddingsNameTheirParts) {
+TEST(References, WeddingsNameTheirParts) {
   ExpectKeysOf("marry_ring", "marry_type", "ring_id");
   ExpectKeysOf("marry_weddingmap", "marry_type", "weddingmap_id");
   ExpectKeysOf("marry_parade", "marry_type", "parade_id", 0);
@@ -19,13 +19,13 @@ TEST(SocialReferences, WeddingsNameTheirParts) {
   }
 }
 
-TEST(SocialReferences, EveryGuildRankHasSeats) {
+TEST(References, EveryGuildRankHasSeats) {
   for (const Row& rank : Shipped("guild_rank_privilege")) {
     EXPECT_TRUE(GuildSeatCaps(Shipped("guild"), 1, rank.key())) << rank.key();
   }
 }
 
-TEST(SocialReferences, KeysAgreeWithTheFieldsTheyAreMadeOf) {
+TEST(References, KeysAgreeWithTheFieldsTheyAreMadeOf) {
   const auto expect_keys = [](std::string_view name, auto agrees) {
     for (const Row& row : Shipped(name)) EXPECT_TRUE(agrees(row)) << name << " " << row.key();
   };
@@ -44,7 +44,7 @@ TEST(SocialReferences, KeysAgreeWithTheFieldsTheyAreMadeOf) {
   });
 }
 
-TEST(SocialReferences, PricesAreInKnownCurrencies) {
+TEST(References, PricesAreInKnownCurrencies) {
   ExpectKeysOf("money", "guild_rank_privilege", "salaryType");
   ExpectKeysOf("money", "guild_citywar_item", "currency");
   for (const std::string scope : {"camp_forOwn", "camp_forrOfficer", "guild_forOwn", "guild_forAll",
@@ -65,7 +65,7 @@ TEST(SocialReferences, PricesAreInKnownCurrencies) {
   }
 }
 
-TEST(SocialReferences, BlessingsRaiseFractionAttributes) {
+TEST(References, BlessingsRaiseFractionAttributes) {
   for (const Row& blessing : Shipped("girlBless")) {
     for (const auto& bonus : blessing.NumberLists("att", 3)) {
       const int prop = static_cast<int>(bonus[0]);
@@ -74,7 +74,7 @@ TEST(SocialReferences, BlessingsRaiseFractionAttributes) {
   }
 }
 
-TEST(SocialReferences, ChooseOnePackagesHaveOptions) {
+TEST(References, ChooseOnePackagesHaveOptions) {
   const auto expect_options = [](int item) {
     if (item < 62000 || item > 62303) return;
     EXPECT_TRUE(FindWhere(Shipped("choice_package"), "package_id", item)) << item;
