@@ -12,7 +12,7 @@
 
 namespace orvik::cutscene {
 
-// The line of a `subtitle` row, voiced for the local player's character; none without such a row.
+// What a `subtitle` row says, voiced for the local player's character; none without such a row.
 using LineLookup = std::function<std::optional<DialogLine>(int subtitle_id)>;
 
 // The lines that a sequence asks for, by subtitle id, as far as they exist.
@@ -59,7 +59,7 @@ class EventRunner {
 
   Stage& stage_;
   std::vector<BoundEvent> events_;
-  std::vector<Cue> cues_;  // in the order in which they are due
+  std::vector<Cue> cues_;  // earliest first
   size_t next_cue_ = 0;
   int open_boxes_ = 0;
   std::optional<EventId> line_;  // on show whenever a box is open

@@ -1,4 +1,4 @@
-// The records of the five kinds of timeline. Times are seconds of sequence time, names are labels,
+// The records of the five kinds of timeline. Times count sequence seconds, names are labels,
 // and rotations stand as stored, not yet normalised.
 #pragma once
 

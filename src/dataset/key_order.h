@@ -16,8 +16,8 @@ struct TableKey {
   std::string text;
 };
 
-// The order of table text: numbers by value, strings by bytes, and a number against a string by
-// their lower-cased texts. That rule has cycles (2 < 10 < "1a" < 2), so each kind is sorted alone
+// The order of table text: numbers by value, strings by bytes, and a number beside a string as
+// text in lower case. That rule has cycles (2 < 10 < "1a" < 2), so each kind is sorted alone
 // and the two runs are merged, which follows the rule wherever it is consistent.
 void SortKeys(std::span<TableKey> keys);
 

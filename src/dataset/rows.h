@@ -21,7 +21,7 @@ lua::Value OwnFields(const lua::Value& table);
 // OwnFields of the table on top of the stack, pushed above it.
 void PushOwnFields(lua_State* state);
 
-// The defaults record of a dataset; nil when it has none.
+// A dataset's `__default`; nil when it has none.
 lua::Value Defaults(const lua::Value& dataset);
 
 // A function that raises kReadOnlyMessage.

@@ -36,8 +36,8 @@ void Warn(lua::Context context, const std::string& warning) {
   for (int key = 0; key != '\n' && key != EOF;) key = std::getchar();
 }
 
-// The tables that were registered as datasets. Nothing in such a table tells it from a part of the
-// namespace tree, since writing a dataset takes its `__name`.
+// The tables that were registered as datasets. Nothing in such a table tells it from an inner
+// node of `Database`, since writing a dataset takes its `__name`.
 Value KnownDatasets(lua::Context context) {
   Value known = context.Registry().Subtable("orvik.datasets");
   if (!known.Metatable()) known.SetMetatable(context.NewRecord({{"__mode", "k"}}));

@@ -18,7 +18,7 @@ struct LoaderFolders {
 // file loads or when the name has no place in `Database`.
 lua::Value LoadByScript(lua::Context context, const LoaderFolders& folders, std::string_view name);
 
-// The next load reads the file again; until then the old table stays under its path.
+// Forgets the dataset. Its old table stays under its path until a new load replaces it.
 void UnloadByScript(lua::Context context, std::string_view name);
 
 void UnloadAllByScript(lua::Context context);

@@ -19,8 +19,8 @@ constexpr size_t kNone = std::string_view::npos;
 
 bool StartsName(char c) { return base::IsAlpha(c) || c == '_'; }
 
-// Stores a table's items as they come to lie on the stack: a value, or a key and a value. The first
-// ones wait there, so that most tables are made at their final size.
+// Stores a table's items as they come to lie on the stack: a value, with or without a key. The
+// first ones wait there, so that most tables are made at their final size.
 class TableBuilder {
  public:
   static constexpr int kMostWaiting = 64;

@@ -61,7 +61,7 @@ class Walker {
     const std::vector<Value> list = fields.List();
     if (visitor_.whole_key && !WalkList(list, path)) return false;
 
-    // The list ends at its first gap. The length operator may count past one and so hide keys.
+    // Not the length operator, which may count past a gap in the list and so hide keys.
     const auto length = static_cast<double>(list.size());
     std::vector<Entry> numbered;
     std::vector<Entry> named;

@@ -7,7 +7,7 @@
 
 namespace orvik::dataset {
 
-// `path` leads to the table that holds the entry. An answer of false or nil stops the walk.
+// `path` leads to the entry's table. An answer of false or nil stops the walk.
 using Visit = std::function<lua::Value(const lua::Value& key, const lua::Value& value,
                                        const std::string& path)>;
 

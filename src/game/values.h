@@ -31,7 +31,7 @@ struct MoneyAmount {
 
 struct BattlePropValue {
   int prop = 0;      // a key of `battleprop`
-  double value = 0;  // a flat amount or a fraction, as that row's `proptype` says
+  double value = 0;  // points or a fraction, by that row's `proptype`
   bool operator==(const BattlePropValue&) const = default;
 };
 
@@ -73,7 +73,7 @@ std::vector<ItemCount> ItemList(const std::optional<Row>& row, std::string_view 
 // A whole-number field of the row that a search found, if it found one.
 std::optional<int> IntOf(const std::optional<Row>& row, std::string_view field);
 
-// From one {currency, amount} field, or from a currency column beside an amount column.
+// From one {currency, amount} field, or from two columns.
 MoneyAmount Money(const Row& row, std::string_view field);
 MoneyAmount Money(const Row& row, std::string_view currency, std::string_view amount);
 

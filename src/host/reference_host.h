@@ -12,7 +12,7 @@ namespace orvik::host {
 struct HostOptions {
   base::ProjectFolders folders;
   std::string region = "Korea";
-  bool editor = false;  // the engine's editor with the native script runtime
+  bool editor = false;  // plays the engine's editor, and sets USE_NATIVE_LUA
   modules::Settings settings;
 };
 

@@ -96,7 +96,7 @@ class Value {
   Value Get(Arg key) const;
   void Set(Arg key, Arg value) const;
 
-  // The rest of the table operations are raw, and throw for a value that is no table.
+  // The rest of the table operations are raw, and throw unless the value is a table.
   Value RawGet(Arg key) const;
   void RawSet(Arg key, Arg value) const;
   void Append(Arg value) const;

@@ -10,7 +10,7 @@
 namespace orvik::modules {
 namespace {
 
-// Tells the engine's build which types scripts reach, so that it does not strip them.
+// Lists the types that scripts reach, which the engine's linker would otherwise strip.
 std::string LinkDescription(const lua::Value& types_by_assembly) {
   std::vector<lua::Entry> assemblies = types_by_assembly.Entries();
   std::ranges::sort(assemblies, {}, [](const lua::Entry& entry) { return entry.key.AsString(); });

@@ -8,8 +8,8 @@
 
 namespace orvik::modules {
 
-// Where the project root may come from, the strongest first. A path counts up to and including its
-// first "Client", and not at all without one; the argument counts whole.
+// Where the project root may come from, the strongest first. A path is cut after its first
+// "Client", and is no clue without one; the argument counts whole.
 struct RootClues {
   std::optional<std::string> argument;
   std::string script_path;

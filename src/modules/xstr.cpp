@@ -42,7 +42,7 @@ lua::Function EveryByte(bool (*test)(char)) {
       [test](Call& call) { call.Return({std::ranges::all_of(call.String(1), test)}); });
 }
 
-// Optional numbers are never refused: what does not read as a number counts as left out.
+// Optional numbers are never refused: whatever `tonumber` rejects counts as left out.
 Integer NumberOr(const Call& call, int position, Integer fallback) {
   const lua::Value number = call.Argument(position).ToNumber();
   if (!number || std::isnan(number.AsNumber())) return fallback;

@@ -5,7 +5,7 @@
 
 namespace orvik::net {
 
-// The modules that hold the message definitions, one a topic, in the order in which they load.
+// The modules that hold the message definitions, one a topic, in loading order.
 std::span<const std::string_view> TopicModules();
 
 }  // namespace orvik::net

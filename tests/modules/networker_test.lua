@@ -178,7 +178,7 @@ check.case("what the catalogue lacks is nil", function()
   check.equal(networker.GetProtoName("MSG_Ping"), nil)
 end)
 
-check.case("sending hands the definition, the message and the id to the host", function()
+check.case("sending hands definition, message and id to the host", function()
   local networker = networker_over(small)
   local ping = networker.CreateProto(7)
   check.raises("'LuaNetProto' is not set", networker.SendMessage, ping)

@@ -6,7 +6,7 @@
 #include "orvik/game/draw.h"
 #include "orvik/game/values.h"
 
-// The draws of the card flip and the spin wheel.
+// Flipping cards and spinning the wheel.
 namespace orvik::game::economy {
 
 // A card by weight, out of `turn_card` or those of its rows still in play. Never a special prize.

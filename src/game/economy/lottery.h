@@ -11,7 +11,7 @@ namespace orvik::game::economy {
 // The `pool_id` in `Raffle_Pool` for a player's `draw`, counted from 1.
 std::optional<int> LotteryPool(const Dataset& pools, int draw);
 
-// The prize group in force on a server day. The last period of `Raffle_time` never ends.
+// A server day's prize group. The last period of `Raffle_time` never ends.
 std::optional<int> LotteryGroup(const Dataset& periods, int server_day);
 
 // From `Raffle_Prize`.

@@ -11,7 +11,7 @@ namespace orvik::game::presentation {
 
 enum class ElementState { kShown = 0, kHidden = 1, kAlternate = 2 };
 
-// From `Menu_hide`. Nothing for a scene kind without a row; throws for an unknown element.
+// From `Menu_hide`. Nothing for an unknown scene kind; throws for an unknown element.
 std::optional<ElementState> ElementStateIn(const Dataset& scenes, int scene_kind,
                                            std::string_view element);
 

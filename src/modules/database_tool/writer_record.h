@@ -6,7 +6,7 @@
 
 #include "orvik/lua/context.h"
 
-// The record {write, close, indent, outdent} that scripts write files through.
+// What scripts write files through: `write`, `indent`, `outdent` and `close`.
 namespace orvik::modules {
 
 // Where a writer's text goes.
