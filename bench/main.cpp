@@ -35,11 +35,12 @@ std::vector<Figure> Figures() {
       {"Region by DBLib, seconds", "", "LoadRegion/DBLib"},
       {"Region by the script loader, seconds", "", "LoadRegion/script"},
       {"Export of the region, seconds", "<= 1", "ExportRegion"},
+      {"All readers of the region, seconds", "<= 1", "RegionReaders"},
       {"Busiest cutscene's frame, share of a 60 Hz frame", "< 0.001", "CutsceneFrame", "", 60},
       {"Key search, time at 32,768 keys against 32", "<< 1024", "KeySearch/32768", "KeySearch/32"},
   };
   for (const std::string name :
-       {"Load/dofile", "Load/DBLib", "Load/script", "Serialize", "Export"}) {
+       {"Load/dofile", "Load/DBLib", "Load/script", "Serialize", "Export", "Reader"}) {
     figures.push_back({name + ", time per row at 500,000 against 5,000", "about 1",
                        name + "/500000", name + "/5000", 0.01});
   }
