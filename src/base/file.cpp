@@ -21,9 +21,6 @@ namespace fs = std::filesystem;
   throw Error("cannot {} {}: {}", verb, path.c_str(), std::generic_category().message(reason));
 }
 
-// The system would stop at the first zero byte and so reach some other file.
-bool HasZeroByte(const std::string& path) { return path.find('\0') != std::string::npos; }
-
 bool WriteAll(std::FILE* file, std::string_view content) {
   return (content.empty() || std::fwrite(content.data(), content.size(), 1, file) == 1) &&
          std::fflush(file) == 0;
@@ -39,6 +36,8 @@ File CreateBeside(const std::string& target, std::string& name) {
 }
 
 }  // namespace
+
+bool HasZeroByte(const std::string& path) { return path.find('\0') != std::string::npos; }
 
 bool IsFile(const std::string& path) {
   std::error_code ignored;

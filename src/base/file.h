@@ -14,6 +14,9 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+// Such a path must be refused: the system would stop at the zero and so reach some other file.
+bool HasZeroByte(const std::string& path);
+
 bool IsFile(const std::string& path);
 
 std::string ReadFile(const std::string& path);

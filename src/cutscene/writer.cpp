@@ -19,12 +19,7 @@ std::string Block(const std::vector<std::string>& entries) {
   if (entries.empty()) return "{}";
   std::string text = "{\n";
   for (const std::string& entry : entries) {
-    text += '\t';
-    for (char c : entry) {
-      text += c;
-      if (c == '\n') text += '\t';
-    }
-    text += ",\n";
+    text += fmt::format("\t{},\n", base::ReplaceAll(entry, '\n', "\n\t"));
   }
   return text + "}";
 }

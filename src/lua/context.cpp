@@ -3,6 +3,7 @@
 #include <new>
 
 #include "orvik/base/error.h"
+#include "orvik/base/file.h"
 #include "orvik/lua/api.h"
 #include "orvik/lua/call.h"
 
@@ -135,7 +136,7 @@ Value Context::RequiredGlobal(std::string_view path) const {
 }
 
 Value Context::CompileFile(const std::string& path) const {
-  if (path.find('\0') != std::string::npos) throw ScriptError("a file name holds a zero byte");
+  if (base::HasZeroByte(path)) throw ScriptError("a file name holds a zero byte");
   return TakeChunk(state_, luaL_loadfilex(state_, path.c_str(), "t"));
 }
 

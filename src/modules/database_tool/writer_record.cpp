@@ -31,7 +31,7 @@ Output StandardOutput() {
 
 Output OpenOutput(const std::string& path, const std::string& mode) {
   if (!IsFileMode(mode)) throw base::Error("invalid file mode \"{}\"", mode);
-  if (path.find('\0') != std::string::npos) throw base::Error("a file name holds a zero byte");
+  if (base::HasZeroByte(path)) throw base::Error("a file name holds a zero byte");
   if (base::IsFile(path)) std::remove(path.c_str());
   // A C stream, since those are flushed when a script ends by os.exit without closing its writer.
   const auto file = std::make_shared<base::File>(std::fopen(path.c_str(), mode.c_str()));
