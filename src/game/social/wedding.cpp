@@ -39,6 +39,12 @@ std::optional<Wedding> WeddingOfGrade(const WeddingDatasets& datasets, int grade
   return wedding;
 }
 
+std::optional<Row> WeddingSlotAt(const Dataset& slots, int minute) {
+  return FindFirst(slots, [&](const Row& slot) {
+    return MinuteWindow{slot.Int("open"), slot.Int("close")}.Contains(minute);
+  });
+}
+
 std::optional<Row> RingLevel(const Dataset& ring_levels, const Row& ring, int level) {
   if (level > ring.Int("level_num")) return std::nullopt;
   return ring_levels.Find(level);

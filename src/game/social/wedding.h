@@ -27,6 +27,10 @@ struct Wedding {
 // What booking `grade` brings. Throws when the grade names a ring, venue or parade that is missing.
 std::optional<Wedding> WeddingOfGrade(const WeddingDatasets& datasets, int grade);
 
+// The slot of `marry_time` that holds a wedding at `minute` after midnight. A slot ends as its
+// `close` minute begins; there is none before the first `open`, nor at 1440 and after.
+std::optional<Row> WeddingSlotAt(const Dataset& slots, int minute);
+
 // The row of `marry_ringshow` that shows `ring` at `level`; nothing past the ring's last level.
 std::optional<Row> RingLevel(const Dataset& ring_levels, const Row& ring, int level);
 

@@ -43,6 +43,15 @@ TEST(Wedding, AMissingRingIsAnError) {
               HasSubstr("ring_id: marry_parade has no row 3"));
 }
 
+// Hourly from 09:00 to midnight, one after the other.
+TEST(Wedding, ASlotHoldsTheWeddingsFromItsOpeningToItsClose) {
+  for (int minute = -1; minute <= 1441; ++minute) {
+    const std::optional<int> slot =
+        minute >= 540 && minute < 1440 ? std::optional((minute - 480) / 60) : std::nullopt;
+    EXPECT_EQ(KeyOf(WeddingSlotAt(Shipped("marry_time"), minute)), slot) << minute;
+  }
+}
+
 TEST(Wedding, EveryRingCanBeShownAtEachOfItsLevels) {
   for (const Row& ring : Shipped("marry_ring")) {
     const int top = ring.Int("level_num");
