@@ -119,7 +119,9 @@ TEST(Subtitles, TheVoiceFollowsTheSex) {
   EXPECT_EQ(FindDialogLine(subtitles, 2, Sex::kMale), (DialogLine{text, "sc_2_m"}));
   EXPECT_EQ(FindDialogLine(subtitles, 2, Sex::kFemale), (DialogLine{text, "sc_2_f"}));
   EXPECT_EQ(FindDialogLine(subtitles, 100, Sex::kMale).value().voice, "");
-  EXPECT_EQ(FindDialogLine(subtitles, 0, Sex::kMale), std::nullopt);
+  EXPECT_EQ(FindDialogLine(subtitles, 32, Sex::kFemale).value().voice, "sc_32");
+  EXPECT_EQ(FindDialogLine(subtitles, 275, Sex::kMale).value().voice, "sc_275");
+  for (const int id : {0, 276}) EXPECT_EQ(FindDialogLine(subtitles, id, Sex::kMale), std::nullopt);
 }
 
 TEST(Help, SearchMatchesWholeKeywordsLiteralOrLocalized) {

@@ -140,7 +140,12 @@ TEST(CouplesEvent, RankingPrizesComeFromPlaceBandsOnly) {
   EXPECT_EQ(CouplesRankingPrize(prizes, 2, 1).at(2), (ItemCount{14003, 1}));
   EXPECT_THAT(CouplesRankingPrize(prizes, 2, 50),
               ElementsAre(ItemCount{310, 166}, ItemCount{2622, 1}));
-  for (int place : {0, 51, 150}) EXPECT_THAT(CouplesRankingPrize(prizes, 1, place), IsEmpty());
+  for (int ranking : {1, 2}) {
+    for (int place = 0; place <= 151; ++place) {
+      EXPECT_EQ(CouplesRankingPrize(prizes, ranking, place).empty(), place < 1 || place > 50)
+          << ranking << ", " << place;
+    }
+  }
   EXPECT_EQ(CouplesRankingLine(prizes, 2, 6).value().Int("min"), 150);
 }
 

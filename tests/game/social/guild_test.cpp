@@ -40,6 +40,27 @@ TEST(Guild, TheSalaryLaddersAreSeparate) {
   }
 }
 
+// Both ends of every band, so that a gap between bands would show.
+TEST(Guild, EachSalaryBandAnswersFromItsFirstToItsLastValue) {
+  struct SalaryBand {
+    int type;
+    int first;
+    int last;
+    int percent;
+  };
+  std::vector<SalaryBand> bands;
+  for (int k = 1; k <= 15; ++k) bands.push_back({0, 10 * k - 9, k < 15 ? 10 * k : 9999, 10 * k});
+  for (int j = 0; j <= 14; ++j) {
+    bands.push_back({1, 750 + 150 * j, j < 14 ? 899 + 150 * j : 99999, 20 + 5 * j});
+  }
+  for (const auto& [type, first, last, percent] : bands) {
+    for (const int value : {first, last}) {
+      EXPECT_EQ(GuildSalaryPercent(Shipped("guild_salary"), type, value), percent)
+          << type << ", " << value;
+    }
+  }
+}
+
 TEST(Guild, ATaskBandBeginsAtItsMark) {
   const Dataset& rewards = Shipped("guild_task_rew");
   EXPECT_THAT(GuildTaskReward(rewards, -1), IsEmpty());
