@@ -42,6 +42,18 @@ TEST(Daily, ATimedActivityKeepsToItsDaysAndWindows) {
   EXPECT_TRUE(IsOpenAt(ShippedRow("daily", 2), Tuesday, 0)) << "untimed";
 }
 
+TEST(Daily, QuarterHourListsOpenOnEveryOtherHour) {
+  const Row even_hours = ShippedRow("daily", 46);
+  EXPECT_TRUE(IsOpenAt(even_hours, Monday, 600));
+  EXPECT_FALSE(IsOpenAt(even_hours, Monday, 615));
+  EXPECT_FALSE(IsOpenAt(even_hours, Monday, 660));
+  EXPECT_TRUE(IsOpenAt(even_hours, Sunday, 1334));
+  const Row odd_hours = ShippedRow("daily", 48);
+  EXPECT_FALSE(IsOpenAt(odd_hours, Monday, 600));
+  EXPECT_TRUE(IsOpenAt(odd_hours, Monday, 1394));
+  EXPECT_FALSE(IsOpenAt(odd_hours, Monday, 1395));
+}
+
 TEST(Daily, AttemptsRunOutUnlessUnlimited) {
   EXPECT_TRUE(HasAttemptLeft(ShippedRow("daily", 2), 2));
   EXPECT_FALSE(HasAttemptLeft(ShippedRow("daily", 2), 3));
@@ -77,6 +89,18 @@ TEST(Achievements, ABlockIsListedInDisplayOrder) {
   EXPECT_THAT(AchievementBlock(Shipped("achievement"), 1), IsEmpty());
 }
 
+TEST(Achievements, LaterBlocksKeepTheLayout) {
+  const Dataset& achievements = Shipped("achievement");
+  const std::vector<int> first = KeysOf(AchievementBlock(achievements, 7));
+  ASSERT_EQ(first.size(), 21);
+  EXPECT_EQ(first.front(), 713);
+  const std::vector<int> last = KeysOf(AchievementBlock(achievements, 20));
+  ASSERT_EQ(last.size(), 28);
+  EXPECT_THAT(std::span(last).first(2), ElementsAre(2012, 2013));
+  EXPECT_EQ(last.back(), 2028);
+  EXPECT_THAT(AchievementBlock(achievements, 21), IsEmpty());
+}
+
 TEST(Achievements, GatesAskTheCatalogueOrTheClient) {
   const auto shown = [](const Row& achievement, int level, int open_function) {
     return IsAchievementShown(achievement, Shipped("daily"), {.level = level},
@@ -102,6 +126,16 @@ TEST(Achievements, ReachingTheTargetPays) {
   EXPECT_THAT(reward.items, ElementsAre(ItemCount{40, 1000000}));
   EXPECT_EQ(reward.money, (MoneyAmount{3, 10}));
   EXPECT_EQ(reward.activity_points, 10);
+}
+
+TEST(Achievements, PlainGoalsHaveNoGateAndMayPayNothingBeside) {
+  const Row plain = ShippedRow("achievement", 1513);
+  EXPECT_TRUE(IsAchievementShown(plain, Shipped("daily"), {.level = 1}, [](int) { return false; }));
+  EXPECT_THAT(plain.Ints("Relation_UI"), ElementsAre(4100, 0));
+  const AchievementReward reward = RewardOfAchievement(plain);
+  EXPECT_THAT(reward.items, ElementsAre(ItemCount{41, 10}));
+  EXPECT_EQ(reward.money, (MoneyAmount{3, 0}));
+  EXPECT_EQ(reward.activity_points, 0);
 }
 
 TEST(Achievements, DailyCountsAndStarLines) {
