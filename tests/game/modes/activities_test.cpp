@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "orvik/game/modes/achievements.h"
 #include "orvik/game/modes/daily.h"
 #include "orvik/game/modes/events.h"
@@ -43,15 +45,15 @@ TEST(Daily, ATimedActivityKeepsToItsDaysAndWindows) {
 }
 
 TEST(Daily, QuarterHourListsOpenOnEveryOtherHour) {
-  const Row even_hours = ShippedRow("daily", 46);
-  EXPECT_TRUE(IsOpenAt(even_hours, Monday, 600));
-  EXPECT_FALSE(IsOpenAt(even_hours, Monday, 615));
-  EXPECT_FALSE(IsOpenAt(even_hours, Monday, 660));
-  EXPECT_TRUE(IsOpenAt(even_hours, Sunday, 1334));
-  const Row odd_hours = ShippedRow("daily", 48);
-  EXPECT_FALSE(IsOpenAt(odd_hours, Monday, 600));
-  EXPECT_TRUE(IsOpenAt(odd_hours, Monday, 1394));
-  EXPECT_FALSE(IsOpenAt(odd_hours, Monday, 1395));
+  // 46 opens in the first quarter of the even hours from 10:00, 48 in that of the odd ones.
+  const std::tuple<int, int, bool> cases[] = {
+      {46, 600, true},  {46, 615, false}, {46, 660, false},  {46, 1334, true},
+      {48, 600, false}, {48, 1394, true}, {48, 1395, false},
+  };
+  for (const auto& [activity, minute, open] : cases) {
+    EXPECT_EQ(IsOpenAt(ShippedRow("daily", activity), Sunday, minute), open)
+        << activity << " " << minute;
+  }
 }
 
 TEST(Daily, AttemptsRunOutUnlessUnlimited) {
