@@ -1,137 +1,81 @@
 #include <climits>
-#include <optional>
 
+#include "support/dataset_shapes.h"
 #include "support/shipped.h"
 
 namespace orvik::game::modes {
 namespace {
 
-using test::ShippedFile;
-using test::ShippedFileOf;
+// Where the design leaves the number of shared tables open.
+constexpr std::nullopt_t kOpen = std::nullopt;
 
-// What the play modes datasets are meant to hold, as their files show it. Where the catalogue goes
-// on past the rows it fixes, `rows` is the least it has.
-struct Shape {
-  const char* name;
-  int rows;
-  bool at_least = false;
-  std::optional<int> shared;  // shared tables of every kind, named ones and those in __rt
-  std::optional<int> named;
-  std::optional<int> rows_under_several_keys;
-  std::optional<int> keys_on_shared_rows;
-};
-
-const Shape kShapes[] = {
-    // Other datasets name activities up to 55.
-    {.name = "daily", .rows = 55, .at_least = true},
-    {.name = "daily_Group", .rows = 22},
-    {.name = "daily_reward", .rows = 8},
-    // The three given blocks come to 61 rows; more follow.
-    {.name = "achievement", .rows = 62, .at_least = true, .shared = 302, .named = 190},
-    {.name = "achievementDaily", .rows = 20},
-    {.name = "achievementStar", .rows = 20},
-    {.name = "arena", .rows = 9},
-    {.name = "arena_point", .rows = 13},
-    {.name = "arena_refresh", .rows = 20},
-    {.name = "crossArena", .rows = 26},
-    {.name = "crossArenaScore", .rows = 29, .at_least = true},
-    // Three sets of ten steps.
-    {.name = "crossArenaGlory", .rows = 30, .at_least = true},
-    {.name = "crossArenaTask", .rows = 14},
-    {.name = "crossArenaRobot", .rows = 25},
-    {.name = "UnderCross", .rows = 6},
-    {.name = "Underground", .rows = 6},
-    {.name = "UnderCrossKillNotice", .rows = 9},
-    {.name = "UndergroundKillNotice", .rows = 9},
-    // One row for each of the five buff levels, under every count of that level.
-    {.name = "UnderCross_buff",
-     .rows = 100,
-     .shared = 5,
-     .rows_under_several_keys = 5,
-     .keys_on_shared_rows = 100},
-    {.name = "Underground_buff",
-     .rows = 60,
-     .shared = 5,
-     .rows_under_several_keys = 5,
-     .keys_on_shared_rows = 60},
-    {.name = "UnderCross_task", .rows = 38},
-    {.name = "Underground_task", .rows = 41},
-    {.name = "car", .rows = 48},
-    {.name = "camp_fighttarget", .rows = 15},
-    {.name = "camp_findnpc", .rows = 10},
+// Rows, first and last key, shared tables, and the rows that stand under several keys with the
+// number of those keys.
+constexpr test::DatasetShape kShapes[] = {
+    {"daily", 55, 1, 55, kOpen},  // up to the last activity that other datasets name
+    {"daily_Group", 22, 4001, 43001, kOpen},
+    {"daily_reward", 8, 1, 12, kOpen},
+    // 190 named and 112 in __rt; among them the rows of the paired blocks 11 to 20.
+    {"achievement", 394, 1, 2028, 302, 132, 278},
+    {"achievementDaily", 20, 1, 20, kOpen},
+    {"achievementStar", 20, 1, 20, kOpen},
+    {"arena", 9, 1, 9, kOpen},
+    {"arena_point", 13, 1, 13, kOpen},
+    {"arena_refresh", 20, 1, 20, kOpen, 3, 16},
+    {"crossArena", 26, 1001, 6005, kOpen},
+    {"crossArenaScore", 96, 1011001, 3020051, kOpen},  // a rank and a place reward of three sets
+    {"crossArenaGlory", 30, 1001, 3010, kOpen},        // three sets of ten steps
+    {"crossArenaTask", 14, 1002, 4004, kOpen},
+    {"crossArenaRobot", 25, 1, 25, kOpen},
+    {"UnderCross", 6, 2311, 2316, kOpen},
+    {"Underground", 6, 2251, 2256, kOpen},
+    {"UnderCrossKillNotice", 9, 1, 9, kOpen},
+    {"UndergroundKillNotice", 9, 1, 9, kOpen},
+    {"UnderCross_buff", 100, 1, 100, 5, 5, 100},  // a row for each buff level
+    {"Underground_buff", 60, 1, 60, 5, 5, 60},
+    {"UnderCross_task", 38, 1, 38, kOpen},
+    {"Underground_task", 41, 1, 41, kOpen},
+    {"car", 48, 1, 48, kOpen},
+    {"camp_fighttarget", 15, 1, 15, kOpen},
+    {"camp_findnpc", 10, 11, 25, kOpen},
     // The wage lists for j = 5 to 24, and {3, 50}, which level 9 also holds among its attributes.
-    {.name = "camp_infromation", .rows = 13, .at_least = true, .shared = 21},
-    {.name = "camp_protect_dart", .rows = 40},
-    {.name = "camp_rew", .rows = 6},
-    {.name = "Blood_fight_buff", .rows = 59},
-    {.name = "Blood_fight_monster", .rows = 31},
-    {.name = "Blood_fight_buff_refr", .rows = 22},
-    {.name = "Chaosbattle_Dayreward", .rows = 5},
-    {.name = "Chaosbattle_Weekreward", .rows = 50},
-    {.name = "battlefield_eternalDay", .rows = 5},
-    // 160 looks under several keys each, 8 per-career lists and the empty list of the defaults.
-    {.name = "battlefield_single",
-     .rows = 33,
-     .at_least = true,
-     .shared = 169,
-     .rows_under_several_keys = 160},
-    {.name = "copyProcess", .rows = 23},
-    {.name = "campaign", .rows = 1},
-    {.name = "single_tower_linerew", .rows = 4},
-    {.name = "dreamland", .rows = 36},
-    {.name = "singleboss", .rows = 4},
-    {.name = "worldboss_setting", .rows = 5},
-    {.name = "killmonster", .rows = 15},
-    {.name = "killnewmonster", .rows = 14},
-    {.name = "task_master", .rows = 26},
-    {.name = "task_masterexpend",
-     .rows = 6,
-     .shared = 1,
-     .rows_under_several_keys = 1,
-     .keys_on_shared_rows = 6},
-    {.name = "taskdescribe", .rows = 24},
-    {.name = "practice", .rows = 7},
-    {.name = "preachEXP_up", .rows = 10},
-    // Ten levels, each one row under the five series.
-    {.name = "protect_chiyan",
-     .rows = 50,
-     .shared = 10,
-     .rows_under_several_keys = 10,
-     .keys_on_shared_rows = 50},
-    {.name = "protect_effect", .rows = 4},
-    {.name = "running_pigreward", .rows = 2},
-    {.name = "Zombie_BornSite", .rows = 2},
-    {.name = "Zombie_Action", .rows = 6},
-    {.name = "Zombie_Skill", .rows = 9},
-    {.name = "Zombie_Task", .rows = 3},
+    {"camp_infromation", 48, 1, 48, 21},
+    {"camp_protect_dart", 40, 1001, 2020, kOpen},
+    {"camp_rew", 6, 2, 7, kOpen},
+    {"Blood_fight_buff", 59, 1001, 7002, kOpen},
+    {"Blood_fight_monster", 31, 2001, 3008, kOpen},
+    {"Blood_fight_buff_refr", 22, 1, 22, kOpen},
+    {"Chaosbattle_Dayreward", 5, 1, 5, kOpen},
+    {"Chaosbattle_Weekreward", 50, 1, 50, kOpen},
+    {"battlefield_eternalDay", 5, 1, 5, kOpen},
+    // 160 looks, each under several keys; 8 per-career lists; the empty list of the defaults.
+    {"battlefield_single", 510, 43, 12168, 169, 160, 322},
+    {"copyProcess", 23, 1, 23, kOpen},
+    {"campaign", 1, 1, 1, kOpen},
+    {"single_tower_linerew", 4, 1, 4, kOpen},
+    {"dreamland", 36, 323101, 323409, kOpen},
+    {"singleboss", 4, 1, 4, kOpen},
+    {"worldboss_setting", 5, 1, 5, kOpen},
+    {"killmonster", 15, 1, 15, kOpen},
+    {"killnewmonster", 14, 1, 14, kOpen},
+    {"task_master", 26, 1, 26, kOpen},
+    {"task_masterexpend", 6, 1, 6, 1, 1, 6},  // six times one row of defaults
+    {"taskdescribe", 24, 1, 104, kOpen},
+    {"practice", 7, 91, 97, kOpen},
+    {"preachEXP_up", 10, 22001, 22010, kOpen},
+    {"protect_chiyan", 50, 152101, 152510, 10, 10, 50},  // a row for each level, in five series
+    {"protect_effect", 4, 1, 4, kOpen},
+    {"running_pigreward", 2, 1, 2, kOpen},
+    {"Zombie_BornSite", 2, 1, 2, kOpen},
+    {"Zombie_Action", 6, 31120060, 31130180, kOpen},
+    {"Zombie_Skill", 9, 1, 9, kOpen},
+    {"Zombie_Task", 3, 101, 301, kOpen},
 };
 
-TEST(Shapes, EveryDatasetHasItsRowsAndSharing) {
-  for (const Shape& shape : kShapes) {
-    SCOPED_TRACE(shape.name);
-    const ShippedFile file = ShippedFileOf(shape.name);
-    if (shape.at_least) {
-      EXPECT_GE(file.rows, shape.rows);
-    } else {
-      EXPECT_EQ(file.rows, shape.rows);
-    }
-    if (shape.shared) {
-      EXPECT_EQ(file.shared_tables, *shape.shared);
-    }
-    if (shape.named) {
-      EXPECT_EQ(file.named_shared_tables, *shape.named);
-    }
-    if (shape.rows_under_several_keys) {
-      EXPECT_EQ(file.rows_under_several_keys, *shape.rows_under_several_keys);
-    }
-    if (shape.keys_on_shared_rows) {
-      EXPECT_EQ(file.keys_on_shared_rows, *shape.keys_on_shared_rows);
-    }
-  }
-}
+TEST(Shapes, EveryPlayModesDatasetHasItsRowsAndItsSharing) { test::ExpectShapes("modes", kShapes); }
 
 TEST(Shapes, TheLaterCombatantsComeToAbout52Kilobytes) {
-  const size_t bytes = ShippedFileOf("battlefield_single").RowTextBetween(10015, LLONG_MAX);
+  const size_t bytes = test::ShippedFileOf("battlefield_single").RowTextBetween(10015, LLONG_MAX);
   EXPECT_GT(bytes, 50000);
   EXPECT_LT(bytes, 54000);
 }
