@@ -9,7 +9,9 @@ namespace orvik::game::economy {
 std::vector<Row> ShopsInOrder(const Dataset& shop_list) { return SortedBy(shop_list, "sort"); }
 
 std::vector<Row> ShopGoods(Region& region, const Row& shop) {
-  return SortedBy(region.Get(shop.Text("shop_configure")), "ordernum");
+  const Dataset* goods = region.Find(shop.Text("shop_configure"));
+  if (goods == nullptr) return {};
+  return SortedBy(*goods, "ordernum");
 }
 
 std::vector<Row> GoodsOnOffer(Rows goods, int level, const Standings& standings) {

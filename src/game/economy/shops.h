@@ -16,8 +16,7 @@ using Standings = std::map<int, int>;
 
 std::vector<Row> ShopsInOrder(const Dataset& shop_list);
 
-// In display order, ties in row order. Throws "no such dataset" when the region lacks the shop's
-// goods.
+// In display order, ties in row order. A shop whose goods dataset the region lacks has no goods.
 std::vector<Row> ShopGoods(Region& region, const Row& shop);
 
 // Those of a shop's goods that a player's level and standings unlock.

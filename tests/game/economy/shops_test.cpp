@@ -4,13 +4,11 @@
 
 #include "orvik/game/economy/auction.h"
 #include "orvik/game/economy/currencies.h"
-#include "support/errors.h"
 #include "support/shipped.h"
 
 namespace orvik::game::economy {
 namespace {
 
-using test::ErrorOf;
 using test::KeysOf;
 using test::Shipped;
 using test::ShippedRegion;
@@ -19,7 +17,6 @@ using testing::_;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -45,11 +42,10 @@ TEST(Shops, ShopsAndGoodsComeInDisplayOrderWithTiesInRowOrder) {
   EXPECT_EQ(GoodsPrice(Shop(kCampShop), goods.at(0)), (MoneyAmount{5, 3000}));
 }
 
-TEST(Shops, GoodsThatAreNotShippedAreAnErrorAndNotAnEmptyShop) {
-  EXPECT_THAT(ErrorOf([] { ShopGoods(ShippedRegion(), Shop(kCarryShop)); }),
-              HasSubstr("no such dataset \"shop_carry\""));
-  EXPECT_THAT(ErrorOf([] { ShopGoods(ShippedRegion(), Shop(kArenaShop)); }),
-              HasSubstr("no such dataset \"shop_arena\""));
+TEST(Shops, AShopWhoseGoodsAreNotShippedSellsNothing) {
+  EXPECT_THAT(ShopGoods(ShippedRegion(), Shop(kCarryShop)), IsEmpty());
+  EXPECT_THAT(ShopGoods(ShippedRegion(), Shop(kArenaShop)), IsEmpty());
+  EXPECT_THAT(ShopGoods(ShippedRegion(), Shop(kGuildShop)), SizeIs(18));
 }
 
 TEST(Shops, GoodsNeedTheLevelAndAStandingOfTheirOwnKind) {
