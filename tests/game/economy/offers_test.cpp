@@ -91,7 +91,17 @@ TEST(Offers, PanelsAndPrivilegesMayBeMissing) {
   EXPECT_THAT(PanelOffers(Shipped("purchase_brand"), 3), IsEmpty());
   EXPECT_EQ(KeyOf(VipPrivilege(Shipped("vip_power"), 1, 7)), 1007);
   EXPECT_FALSE(VipPrivilege(Shipped("vip_power"), 2, 7));
+  EXPECT_EQ(KeyOf(VipPrivilege(Shipped("vip_power"), 4, 3)), 4003);
+  EXPECT_EQ(KeyOf(VipPrivilege(Shipped("vip_power"), 4, 7)), 4007);
+  EXPECT_FALSE(VipPrivilege(Shipped("vip_power"), 4, 8));
   EXPECT_FALSE(VipPrivilege(Shipped("vip_power"), 1, 1001));
+}
+
+TEST(Offers, EveryPrivilegeRowIsKeyedByTypeAndLevel) {
+  for (const Row& row : Shipped("vip_power")) {
+    EXPECT_EQ(row.key(), row.Int("type") * 1000 + row.Int("level")) << row.key();
+    EXPECT_EQ(row.Int("param1"), row.Int("level")) << row.key();
+  }
 }
 
 TEST(Offers, PackageGathersOptionsThatAreNotNeighbours) {
