@@ -17,7 +17,9 @@ using testing::_;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Le;
 using testing::Not;
 using testing::SizeIs;
 
@@ -91,15 +93,43 @@ TEST(Auction, ItemsDropOutAsTheWorldLevelRises) {
   const Dataset& auction = Shipped("auction");
   EXPECT_THAT(AuctionItems(auction, 1, 1, 89), SizeIs(13));
   EXPECT_THAT(KeysOf(AuctionItems(auction, 1, 1, 99)), AllOf(SizeIs(11), Not(Contains(10109))));
-  EXPECT_THAT(AuctionItems(auction, 1, 2, 89), IsEmpty());
-  EXPECT_THAT(AuctionItems(auction, 2, 1, 89), IsEmpty());
+}
+
+TEST(Auction, EveryActivityHasTwoListsAtEveryWorldLevel) {
+  const Dataset& auction = Shipped("auction");
+  for (const int daily_id : {1, 2, 55}) {
+    for (const int list : {1, 2}) {
+      for (const int world_level : {1, 149, 999}) {
+        EXPECT_THAT(AuctionItems(auction, daily_id, list, world_level), Not(IsEmpty()))
+            << daily_id << " " << list << " " << world_level;
+      }
+    }
+    EXPECT_THAT(AuctionItems(auction, daily_id, 3, 1), IsEmpty());
+  }
+  EXPECT_THAT(AuctionItems(auction, 56, 1, 1), IsEmpty());
+  EXPECT_THAT(AuctionItems(auction, 1, 1, 1000), IsEmpty());
+}
+
+TEST(Auction, EveryItemKeepsTheKeyAndThePriceRules) {
+  for (const Row& item : Shipped("auction")) {
+    const int start = item.Int("baseGold");
+    EXPECT_EQ(item.key(), item.Int("dailyId") * 10000 + item.Int("type") * 100 + item.Int("index"));
+    EXPECT_EQ(item.Int("allBaseGold") * 5, start * 6) << item.key();
+    EXPECT_EQ(item.Int("allMaxGold") * 5, item.Int("maxGold") * 6) << item.key();
+    EXPECT_EQ(item.Int("guildAdd") * 20, start) << item.key();
+    EXPECT_EQ(item.Int("allAdd"), (item.Int("allBaseGold") + 19) / 20) << item.key();
+    EXPECT_EQ(item.Int("loseAuctionGold"), start) << item.key();
+    EXPECT_THAT(item.Int("random"), AllOf(Ge(1), Le(10000))) << item.key();
+  }
 }
 
 TEST(Auction, EachItemIsPutUpByItsOwnChance) {
   Random random(1);
   std::map<int, int> times;
   for (int round = 0; round < 2000; ++round) {
-    for (const Row& item : DrawAuctionItems(Shipped("auction"), random)) ++times[item.key()];
+    for (const Row& item : DrawAuctionItems(AuctionItems(Shipped("auction"), 1, 1, 1), random)) {
+      ++times[item.key()];
+    }
   }
   EXPECT_EQ(times[10109], 2000);
   EXPECT_NEAR(times[10101], 200, 50);
