@@ -10,7 +10,7 @@ namespace {
 
 using test::Shipped;
 
-// Rows, first and last key, shared tables where the design counts them, and the rows that stand
+// Rows, first and last key, shared tables where the game counts them, and the rows that stand
 // under several keys with the number of those keys. Elsewhere the shared tables follow from the
 // values, which other tests hold.
 constexpr test::DatasetShape kShapes[] = {

@@ -6,7 +6,7 @@
 namespace orvik::game::modes {
 namespace {
 
-// Where the design leaves the number of shared tables open.
+// Where the game leaves the number of shared tables open.
 constexpr std::nullopt_t kOpen = std::nullopt;
 
 // Rows, first and last key, shared tables, and the rows that stand under several keys with the

@@ -26,7 +26,7 @@ constexpr test::DatasetShape kShapes[] = {
     {"command", 78, 1, 78, 0},
     {"backend_changereason", 343, -4, 339, 4, 4, 8},
     {"backend_serverswitch", 57, 1, 58, 0},
-    {"subtitle", 275, 1, 275, 1, 1, 2},  // up to the last line of a cutscene; the blank line
+    {"subtitle", 275, 1, 275, 1, 1, 2},  // the dialog lines reach row 275; the blank line
     {"strref", 11, 0, 10, 0},
     {"talktoplayer", 39, 1, 39, 3, 3, 7},
     {"titleshow", 16, 1, 16, 0},
@@ -50,7 +50,7 @@ TEST(Shapes, EveryPresentationDatasetHasItsRowsAndItsSharing) {
   test::ExpectShapes("presentation", kShapes);
 }
 
-// The lines that the design gives are all spoken; only lines after them may be blank.
+// The lines that the game gives are all spoken; only lines after them may be blank.
 TEST(Shapes, BlankSubtitlesComeAfterTheGivenLines) {
   const std::string blank = test::ShippedRow("subtitle", 100).Text("sub");
   std::vector<int> blanks;
