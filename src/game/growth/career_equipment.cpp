@@ -7,9 +7,22 @@ namespace {
 
 bool Within(int value, int low, int high) { return low <= value && value <= high; }
 
+constexpr int kTopLevel = 27;
+
+// 000 for the special sets, 001 for level 1, ten times the level for levels 2 to 27, and 115.
+bool IsLevelCode(int code) {
+  return code == 0 || code == 1 || code == 115 ||
+         (Within(code, 20, kTopLevel * 10) && code % 10 == 0);
+}
+
+// A piece of a special set is always of career 1, and its quality digit is the set's number; other
+// pieces have a quality grade of 0 to 5.
 bool IsValid(const EquipItemId& parts) {
-  return Within(parts.career, 1, 4) && Within(parts.level_code, 0, 999) &&
-         Within(parts.quality, 0, 9) && Within(parts.slot, 1, 10);
+  if (!Within(parts.career, 1, 4) || !IsLevelCode(parts.level_code) || !Within(parts.slot, 1, 10)) {
+    return false;
+  }
+  return parts.InSpecialSet() ? parts.career == 1 && Within(parts.quality, 0, 9)
+                              : Within(parts.quality, 0, 5);
 }
 
 }  // namespace
@@ -31,7 +44,7 @@ std::optional<int> FormEquipItemId(const EquipItemId& parts) {
 }
 
 std::optional<int> LevelCode(int equipment_level) {
-  if (!Within(equipment_level, 0, 9)) return std::nullopt;
+  if (!Within(equipment_level, 0, kTopLevel)) return std::nullopt;
   return equipment_level == 1 ? 1 : equipment_level * 10;
 }
 

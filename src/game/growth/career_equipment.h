@@ -16,19 +16,20 @@ struct EquipItemId {
   // The `collcetId` of the piece's collection set.
   int SetId() const { return career * 10'000 + level_code * 10 + quality; }
 
-  int career = 0;  // 1 to 4
-  int level_code = 0;
-  int quality = 0;  // in a special set, the set's number
-  int slot = 0;     // 1 to 10
+  int career = 0;      // 1 to 4; always 1 in a special set
+  int level_code = 0;  // 000, 001, 020 to 270 in tens, or 115
+  int quality = 0;     // 0 to 5; in a special set, the set's number (0 to 9)
+  int slot = 0;        // 1 to 10
   bool operator==(const EquipItemId&) const = default;
 };
 
-// Both answer nothing when a part lies outside its range, as in the id of any other kind of item.
+// Both answer nothing when a part lies outside its range (a career of 0 or 5, a level code such as
+// 010 or 280, a quality of 6 or a slot of 11), as in the id of any other kind of item.
 std::optional<EquipItemId> ReadEquipItemId(int id);
 std::optional<int> FormEquipItemId(const EquipItemId& parts);
 
-// The level code of equipment levels 1 to 9, and of level 0, the special sets. Higher levels have
-// codes of their own that follow no rule.
+// The level code of equipment levels 1 to 27, and of level 0, the special sets. Nothing for other
+// levels; the code 115 that reward lists use is no level of these datasets.
 std::optional<int> LevelCode(int equipment_level);
 
 // A set's rows of `equip_collect`, by slot.

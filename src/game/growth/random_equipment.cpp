@@ -12,10 +12,12 @@ constexpr std::array kRangeFields = {
     "Hitrate", "Dodge",   "Critical_down", "Break_down",
 };
 
+// Equipment levels 90, 110, 130 and 150, and a quality grade of 0 to 5.
 bool IsValid(const EqTwoItemId& parts) {
   const auto below = [](int value, int bound) { return 0 <= value && value < bound; };
-  return parts.equip_level > 0 && parts.equip_level < 1000 && parts.equip_level % 10 == 0 &&
-         below(parts.quality, 10) && parts.slot >= 1 && parts.slot <= 8 &&
+  const bool known_level = parts.equip_level == 90 || parts.equip_level == 110 ||
+                           parts.equip_level == 130 || parts.equip_level == 150;
+  return known_level && below(parts.quality, 6) && parts.slot >= 1 && parts.slot <= 8 &&
          below(parts.stars_class, 10) && below(parts.quality_class, 10) &&
          below(parts.curse_class, 10) && below(parts.tail, 100);
 }

@@ -14,9 +14,9 @@ namespace orvik::game::growth {
 
 // The digits of an item's id.
 struct EqTwoItemId {
-  int equip_level = 0;  // a multiple of 10
-  int quality = 0;
-  int slot = 0;  // 1 to 8
+  int equip_level = 0;  // 90, 110, 130 or 150
+  int quality = 0;      // 0 to 5
+  int slot = 0;         // 1 to 8
   int stars_class = 0;
   int quality_class = 0;
   int curse_class = 0;
@@ -24,8 +24,8 @@ struct EqTwoItemId {
   bool operator==(const EqTwoItemId&) const = default;
 };
 
-// Neither needs a row. Both answer nothing when a part does not fit its digits, as in the id of any
-// other kind of item.
+// Neither needs a row. Both answer nothing for another equipment level, a quality above 5 or a slot
+// outside 1 to 8, as in the id of any other kind of item.
 std::optional<EqTwoItemId> ReadEqTwoItemId(int id);
 std::optional<int> FormEqTwoItemId(const EqTwoItemId& parts);
 

@@ -23,21 +23,49 @@ TEST(EquipItemId, ReadsItsDigitsAndRefusesOtherItems) {
   EXPECT_EQ(ReadEquipItemId(4115310), (EquipItemId{4, 115, 3, 10}));
   EXPECT_TRUE(ReadEquipItemId(1000202).value().InSpecialSet());
   EXPECT_FALSE(ReadEquipItemId(1001103).value().InSpecialSet());
-  for (const int id : {0, -1001001, 320001, 1001000, 1001011, 5001001, 92111101}) {
-    EXPECT_EQ(ReadEquipItemId(id), std::nullopt) << id;
+  // Each bound from both sides: career, level code, quality (or set number) and slot.
+  const std::map<int, bool> readable = {
+      {1000001, true},   {1000910, true},  {1001001, true},  {1001510, true},   {4090510, true},
+      {1020201, true},   {4115001, true},  {0, false},       {-1001001, false}, {320001, false},
+      {5001001, false},  {2000101, false}, {4000101, false}, {1000000, false},  {1000011, false},
+      {1001011, false},  {1001601, false}, {1030703, false}, {1090901, false},  {1002001, false},
+      {1010201, false},  {1019201, false}, {1021201, false}, {1095201, false},  {1100201, true},
+      {1114201, false},  {1116201, false}, {1270510, true},  {1280201, false},  {1271201, false},
+      {92111101, false},
+  };
+  for (const auto& [id, valid] : readable) {
+    EXPECT_EQ(ReadEquipItemId(id).has_value(), valid) << id;
+    if (valid) {
+      EXPECT_EQ(FormEquipItemId(ReadEquipItemId(id).value()), id);
+    }
   }
   EXPECT_EQ(FormEquipItemId({1, 20, 10, 1}), std::nullopt);
-  EXPECT_EQ(LevelCode(10), std::nullopt);
+  EXPECT_EQ(FormEquipItemId({2, 0, 1, 1}), std::nullopt);
+  for (const auto& [level, code] : std::map<int, std::optional<int>>{
+           {-1, {}}, {0, 0}, {1, 1}, {2, 20}, {9, 90}, {10, 100}, {27, 270}, {28, {}}}) {
+    EXPECT_EQ(LevelCode(level), code) << level;
+  }
 }
 
+// A recipe that careers share is career 1's, and stands under the ids of the other careers too.
 TEST(EquipItemId, EveryRecipeStandsUnderTheIdOfItsPiece) {
+  std::set<int> careers;
   for (const Row& recipe : Shipped("equip_composite")) {
     EquipItemId piece = ReadEquipItemId(recipe.key()).value();
+    careers.insert(piece.career);
     piece.level_code = LevelCode(recipe.Int("equip_level")).value();
     if (!piece.InSpecialSet()) piece.quality = recipe.Int("quality");
     EXPECT_EQ(FormEquipItemId(piece), recipe.key());
-    EXPECT_EQ(recipe.Int("itemdataID"), recipe.key());
+    EquipItemId made = ReadEquipItemId(recipe.Int("itemdataID")).value();
+    if (made.career != piece.career) {
+      EXPECT_EQ(made.career, 1) << recipe.key();
+      made.career = piece.career;
+    }
+    EXPECT_EQ(made, piece) << recipe.key();
   }
+  EXPECT_THAT(careers, ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(ShippedRow("equip_composite", 4030203).Int("itemdataID"), 1030203);
+  EXPECT_EQ(ShippedRow("equip_composite", 4030201).Int("itemdataID"), 4030201);
 }
 
 TEST(Collection, EveryPieceHasItsPlaceInASetOfTen) {
@@ -62,10 +90,24 @@ TEST(EqTwoItemId, AgreesWithTheFieldsOfEveryItem) {
     EXPECT_EQ(ReadEqTwoItemId(item.key()), parts) << item.key();
     EXPECT_EQ(FormEqTwoItemId(parts), item.key());
   }
-  for (const int id : {0, -92111111, 1130203, 92011111, 92911111, 1152111111}) {
-    EXPECT_EQ(ReadEqTwoItemId(id), std::nullopt) << id;
+  // Each bound from both sides: equipment level, quality and slot.
+  const std::map<int, bool> readable = {
+      {92111111, true},    {92811111, true},   {90111111, true},   {95164443, true},
+      {110111111, true},   {130111111, true},  {155864443, true},  {0, false},
+      {-92111111, false},  {1130203, false},   {12111111, false},  {82111111, false},
+      {100111111, false},  {120111111, false}, {160111111, false}, {96111111, false},
+      {99111111, false},   {156164443, false}, {92011111, false},  {92911111, false},
+      {1152111111, false},
+  };
+  for (const auto& [id, valid] : readable) {
+    EXPECT_EQ(ReadEqTwoItemId(id).has_value(), valid) << id;
+    if (valid) {
+      EXPECT_EQ(FormEqTwoItemId(ReadEqTwoItemId(id).value()), id);
+    }
   }
   EXPECT_EQ(FormEqTwoItemId({95, 2, 1, 1, 1, 1, 11}), std::nullopt);
+  EXPECT_EQ(FormEqTwoItemId({100, 2, 1, 1, 1, 1, 11}), std::nullopt);
+  EXPECT_EQ(FormEqTwoItemId({90, 6, 1, 1, 1, 1, 11}), std::nullopt);
   EXPECT_EQ(FormEqTwoItemId({90, 2, 1, 1, 1, 1, 100}), std::nullopt);
 }
 
