@@ -42,6 +42,11 @@ TEST(Attributes, AdviceKeepsTheOrderOfItsList) {
   EXPECT_THAT(KeysOf(advice.entries), ElementsAre(1010, 2001, 15001, 3001));
   EXPECT_EQ(KeyOf(AdviceEntry(entries, 15, 1)), 15001);
   EXPECT_FALSE(AdviceForLevel(levels, entries, 19));
+  // The last level of the table, the highest that a player reaches.
+  const PowerAdvice top = AdviceForLevel(levels, entries, 204).value();
+  EXPECT_EQ(std::tuple(top.low, top.recommended, top.high), std::tuple(289488, 723721, 1447442));
+  EXPECT_THAT(KeysOf(top.entries), ElementsAre(1190, 2185, 15185, 3185, 12185, 17185, 19185));
+  EXPECT_FALSE(AdviceForLevel(levels, entries, 205));
   EXPECT_THAT(ErrorOf([&] { AdviceForLevel(levels, Shipped("flag"), 20); }),
               HasSubstr("flag has no row 1010"));
 }
@@ -56,10 +61,14 @@ TEST(Experience, AWorldLevelHoldsFromItsOpeningDay) {
 TEST(Experience, BandsIncludeBothEnds) {
   const Dataset& bands = Shipped("exp_group");
   for (const auto& [level, amount] :
-       Cases{{0, {}}, {1, 1500}, {119, 6000}, {120, 6400}, {194, 12000}, {195, {}}}) {
+       Cases{{0, {}}, {1, 1500}, {119, 6000}, {120, 6400}, {194, 12000}, {204, 12800}, {205, {}}}) {
     EXPECT_EQ(GroupExperience(bands, 1, level), amount) << level;
   }
+  for (const auto& [level, amount] : Cases{{0, {}}, {1, 3000}, {204, 25600}, {205, {}}}) {
+    EXPECT_EQ(GroupExperience(bands, 2, level), amount) << level;
+  }
   EXPECT_EQ(GroupExperience(bands, 0, 50), std::nullopt);
+  EXPECT_EQ(GroupExperience(bands, 3, 50), std::nullopt);
   EXPECT_EQ(ExperienceBand(bands, 1, 2).value().Int("lv_min"), 20);
 }
 
@@ -140,6 +149,14 @@ TEST(Runes, DrawsReachEveryAttributeOfThePoolAndBothEndsOfARange) {
   EXPECT_EQ(least, row.Int("min"));
   EXPECT_EQ(most, row.Int("max"));
   EXPECT_EQ(DrawRuneAttribute(attributes, 40, random), std::nullopt);
+  // A pool for each quality grade, 0 in pool 41 to 5 in pool 46.
+  for (int pool = 41; pool <= 46; ++pool) {
+    const std::vector<Row> rows = RunePool(attributes, pool);
+    ASSERT_EQ(rows.size(), 13) << pool;
+    EXPECT_EQ(rows.back().Int("quality"), pool - 41);
+    EXPECT_TRUE(DrawRuneAttribute(attributes, pool, random)) << pool;
+  }
+  EXPECT_EQ(DrawRuneAttribute(attributes, 47, random), std::nullopt);
 }
 
 TEST(Runes, SkillsGoByStepAndPlace) {
