@@ -70,12 +70,17 @@ TEST(EquipItemId, EveryRecipeStandsUnderTheIdOfItsPiece) {
 
 TEST(Collection, EveryPieceHasItsPlaceInASetOfTen) {
   const Dataset& collection = Shipped("equip_collect");
+  std::map<int, std::set<int>> slots_by_set;
   for (const Row& row : collection) {
     const EquipItemId piece = ReadEquipItemId(row.key()).value();
-    const std::vector<Row> set = SetPieces(collection, piece.SetId());
-    ASSERT_EQ(set.size(), 10) << row.key();
-    EXPECT_EQ(set[static_cast<size_t>(row.Int("number") - 1)].key(), row.key());
+    EXPECT_EQ(row.Int("collcetId"), piece.SetId()) << row.key();
+    EXPECT_EQ(row.Int("number"), piece.slot) << row.key();
+    slots_by_set[piece.SetId()].insert(piece.slot);
   }
+  for (const auto& [set, slots] : slots_by_set) EXPECT_EQ(slots.size(), 10) << set;
+  const std::vector<Row> set = SetPieces(collection, 40802);
+  ASSERT_EQ(set.size(), 10);
+  EXPECT_EQ(set[2].key(), 4080203);
   EXPECT_THAT(SetPieces(collection, 10012), IsEmpty());
   EXPECT_THAT(PropList(ShippedRow("equip_collect", 1070402), "atttype"),
               ElementsAre(BattlePropValue{5, 1382.4}));
