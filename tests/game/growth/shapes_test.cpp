@@ -1,94 +1,76 @@
-#include <algorithm>
 #include <optional>
-#include <string_view>
-#include <vector>
 
 #include "orvik/game/growth/career_equipment.h"
 #include "orvik/game/growth/random_equipment.h"
+#include "support/dataset_shapes.h"
 #include "support/shipped.h"
 
 namespace orvik::game::growth {
 namespace {
 
-using test::ShippedFileOf;
 using test::ShippedRow;
 
-// What the exported file of a dataset holds; a figure left out is one that the data does not fix.
-struct Shape {
-  std::string_view name;
-  int rows = 0;
-  std::optional<int> shared_tables;
-  int rows_under_several_keys = 0;
-  int keys_on_shared_rows = 0;
-};
+// Where the design leaves the number of shared tables open.
+constexpr std::nullopt_t kOpen = std::nullopt;
 
-// clang-format off
-const Shape kShapes[] = {
-    {"battleprop", 50},
-    {"battlepower_press", 18, 1, 1, 18},            // one empty row under every key
-    {"ImprovePower", 185},                          // levels 20 to 204
-    {"ImprovePowerID", 1112, 24},                   // 16 panel links and 8 item packs
-    {"Eq_Two", 128},                                // 4 levels, qualities 2 to 5, 8 slots
-    {"Eq_Affix", 165},
-    {"Eq_Affix_all", 15, 1, 1, 15},
-    {"Eq_Additional", 45},
-    {"Eq_Curse_V", 41},
-    {"Eq_Skill", 25},
-    {"Eq_Clothes", 8},
-    {"Eq_Refine", 1600, 40},                        // the forty item counts
-    {"Eq_Reinforce", 1600, 41},                     // the forty currency costs, and no item
-    {"Eq_Strengthen", 1600, 40},
-    {"Eq_Refine_C", 40},
-    {"Eq_Strengthen_C", 40},
+// Rows, first and last key, shared tables, and the rows that stand under several keys with the
+// number of those keys.
+constexpr test::DatasetShape kShapes[] = {
+    {"acupoint", 12, 1, 12, kOpen},
+    {"acupoint_prop", 450, 1005, 12325, 23},  // the bonuses that several rows name
+    {"acupointUp", 72, 101001, 1206325, kOpen},
+    {"battlepower_press", 18, 1, 209, 1, 1, 18},  // one empty row under every key
+    {"battleprop", 50, 1, 50, kOpen},
+    {"drug_plus", 24, 810150, 7501320, kOpen},
+    {"Eq_Additional", 45, 1, 45, kOpen},
+    {"Eq_Affix", 165, 10101, 11511, kOpen},
+    {"Eq_Affix_all", 15, 101, 115, 1, 1, 15},
+    {"Eq_Clothes", 8, 1001, 2004, kOpen},
+    {"Eq_Curse_V", 41, 1, 41, kOpen},
+    {"Eq_Refine", 1600, 1001, 8200, 40},  // the forty item counts
+    {"Eq_Refine_C", 40, 40, 1600, kOpen},
+    {"Eq_Reinforce", 1600, 1001, 8200, 41},  // the forty currency costs, and no item
+    {"Eq_Skill", 25, 1, 99, kOpen},
+    {"Eq_Strengthen", 1600, 1001, 8200, 40},
+    {"Eq_Strengthen_C", 40, 5, 200, kOpen},
+    {"Eq_Two", 128, 92111111, 155864443, kOpen},  // 4 levels, qualities 2 to 5, 8 slots
+    {"equip_addprop", 174, 100, 628, kOpen},
+    // One list for each bonus, 97 set values in ten slots, and the empty pair.
+    {"equip_collect", 3980, 1000001, 4270510, 971},
     // Careers 2 to 4 stand under career 1's rows of slots 03 to 10 at the qualities that share.
-    {"equip_composite", 3976, 478, 129, 4 * 129},
-    // One list for each bonus: 97 set values in ten slots, and the empty pair.
-    {"equip_collect", 3980, 971},
-    {"equip_addprop", 174},
-    {"equip_inten_carrier", 4, 2, 2, 4},
-    {"equip_quen_carrier", 4, 2, 2, 4},
-    {"equip_inten_part", 10, 3, 3, 9},
-    {"equip_quen_part", 10, 3, 3, 9},
-    {"equip_star_eqlv", 20},
-    {"world_lv", 13},
-    {"exp_group", 56},                              // group 1 and group 2, to level 204
-    {"exp_increase", 11},
-    {"SystemLv_exp", 200, 2, 2, 3 + 188},           // rows 1 to 3, and 13 to 200
-    {"drug_plus", 24},
-    {"acupoint", 12},
-    {"acupointUp", 72},
-    {"acupoint_prop", 450, 23},
-    {"flag", 5},
-    {"pet_Warstar_rew", 12},
-    {"pet_array", 18},
-    {"pet_array_up", 150},
-    {"pet_fightadd", 21},
-    {"pet_practice", 726},
-    {"pet_practicerank", 5},
-    {"rune_prop", 6 * 13},                          // a pool for each quality grade
-    {"rule_devour_cost", 8},
-    {"soul_type", 6},
-    {"totem_open", 6, 1},                           // the empty slot {0, 0}
-    {"totem_refin_pool", 5},
-    {"wing_gem", 30},
-    {"wing_gem_reward", 10},
-    {"mount_equipadd", 10},
-    {"player_setreward", 10, std::nullopt, 4, 10},  // one row for each grade
+    {"equip_composite", 3976, 1000001, 4270510, 478, 129, 4 * 129},
+    {"equip_inten_carrier", 4, 1, 4, 2, 2, 4},
+    {"equip_inten_part", 10, 1, 10, 3, 3, 9},
+    {"equip_quen_carrier", 4, 1, 4, 2, 2, 4},
+    {"equip_quen_part", 10, 1, 10, 3, 3, 9},
+    {"equip_star_eqlv", 20, 1, 20, kOpen},
+    {"exp_group", 56, 1001, 2028, kOpen},  // groups 1 and 2, to level 204
+    {"exp_increase", 11, 1, 11, kOpen},
+    {"flag", 5, 1, 5, kOpen},
+    {"flag_level", 500, 10001, 50100, kOpen},
+    {"ImprovePower", 185, 1, 185, kOpen},       // levels 20 to 204
+    {"ImprovePowerID", 1112, 1001, 19185, 24},  // 16 panel links and 8 item packs
+    {"mount_equipadd", 10, 6, 60, kOpen},
+    {"pet_array", 18, 101, 603, kOpen},
+    {"pet_array_up", 150, 101, 250, kOpen},
+    {"pet_fightadd", 21, 1, 21, kOpen},
+    {"pet_practice", 726, 1, 726, kOpen},
+    {"pet_practicerank", 5, 1, 5, kOpen},
+    {"pet_Warstar_rew", 12, 15, 300, kOpen},
+    {"player_setreward", 10, 1, 10, kOpen, 4, 10},  // one row for each grade
+    {"rule_devour_cost", 8, 1, 8, kOpen},
+    {"rune_prop", 6 * 13, 41001, 46013, kOpen},  // a pool for each quality grade
+    {"rune_skill_pool", 28, 1001, 1361, kOpen},
+    {"soul_type", 6, 1, 6, kOpen},
+    {"SystemLv_exp", 200, 1, 200, 2, 2, 3 + 188},  // rows 1 to 3, and 13 to 200
+    {"totem_open", 6, 1, 6, 1},                    // the empty slot {0, 0}
+    {"totem_refin_pool", 5, 1, 5, kOpen},
+    {"wing_gem", 30, 101, 506, kOpen},
+    {"wing_gem_reward", 10, 6, 60, kOpen},
+    {"world_lv", 13, 69, 149, kOpen},
 };
-// clang-format on
 
-TEST(Shapes, EveryDatasetHasItsRowsAndSharing) {
-  for (const Shape& shape : kShapes) {
-    const test::ShippedFile file = ShippedFileOf(shape.name);
-    EXPECT_EQ(file.rows, shape.rows) << shape.name;
-    if (shape.shared_tables) {
-      EXPECT_EQ(file.shared_tables, *shape.shared_tables) << shape.name;
-      EXPECT_EQ(file.named_shared_tables, std::min(*shape.shared_tables, 190)) << shape.name;
-    }
-    EXPECT_EQ(file.rows_under_several_keys, shape.rows_under_several_keys) << shape.name;
-    EXPECT_EQ(file.keys_on_shared_rows, shape.keys_on_shared_rows) << shape.name;
-  }
-}
+TEST(Shapes, EveryDatasetHasItsRowsAndSharing) { test::ExpectShapes("growth", kShapes); }
 
 // The last pieces of each career, level and quality have a recipe and a set of ten.
 TEST(Shapes, CareerEquipmentReachesEveryCareerAndTheTopLevel) {
@@ -102,6 +84,9 @@ TEST(Shapes, CareerEquipmentReachesEveryCareerAndTheTopLevel) {
     }
   }
   EXPECT_FALSE(test::Shipped("equip_composite").Find(1280210));
+  // Past the 190 named shared tables, the rest stand in __rt.
+  EXPECT_EQ(test::ShippedFileOf("equip_composite").named_shared_tables, 190);
+  EXPECT_EQ(test::ShippedFileOf("equip_collect").named_shared_tables, 190);
   EXPECT_EQ(SetPieces(collection, 10009).size(), 10);
   EXPECT_EQ(ShippedRow("equip_composite", 1000910).Int("show_itemId"), 1000910);
 }
