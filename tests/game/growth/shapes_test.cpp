@@ -10,7 +10,7 @@ namespace {
 
 using test::ShippedRow;
 
-// Where the design leaves the number of shared tables open.
+// Where the game leaves the number of shared tables open.
 constexpr std::nullopt_t kOpen = std::nullopt;
 
 // Rows, first and last key, shared tables, and the rows that stand under several keys with the
