@@ -86,11 +86,12 @@ void ReplaceFile(const std::string& path, std::string_view content) {
   }
 }
 
-void UpdateFile(const std::string& path, std::string_view content) {
-  if (IsFile(path) && ReadFile(path) == content) return;
+bool UpdateFile(const std::string& path, std::string_view content) {
+  if (IsFile(path) && ReadFile(path) == content) return false;
   std::error_code ignored;  // a folder that cannot be made shows when the file is written
   fs::create_directories(fs::path(path).parent_path(), ignored);
   ReplaceFile(path, content);
+  return true;
 }
 
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension) {

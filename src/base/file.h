@@ -26,7 +26,8 @@ std::string ReadFile(const std::string& path);
 void ReplaceFile(const std::string& path, std::string_view content);
 
 // ReplaceFile for build products: makes the folder, and leaves a file with this content untouched.
-void UpdateFile(const std::string& path, std::string_view content);
+// Answers whether it wrote.
+bool UpdateFile(const std::string& path, std::string_view content);
 
 // The files below `folder` whose names end in `extension`, relative to it, in byte order. Empty
 // when there is no such folder.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include "orvik/base/error.h"
 #include "orvik/cli/commands.h"
@@ -12,10 +13,30 @@
 namespace orvik::cli {
 namespace {
 
+// A slip in the command line rather than a failure of the command.
+class UsageError : public base::Error {
+ public:
+  using base::Error::Error;
+};
+
+// Exit statuses, as shells and build tools read them.
+constexpr int kFailure = 1;
+constexpr int kUsage = 2;
+
+// The parser's own message, with a pointer to the help of the command that was being read.
+UsageError Slip(CLI::App& app, const CLI::ParseError& error) {
+  const std::vector<CLI::App*> commands = app.get_subcommands();
+  const std::string help = commands.empty()
+                               ? "orvik --help"
+                               : fmt::format("orvik {} --help", commands.back()->get_name());
+  return UsageError("{}\nSee `{}`.", error.what(), help);
+}
+
 int RunProgram(int argc, char** argv) {
   CLI::App app("Orvik: the workstation tool and reference host of the client's script side.",
                "orvik");
   app.require_subcommand(0, 1);
+  app.set_version_flag("--version", "orvik " ORVIK_VERSION);
 
   Project project{.folders = {DefaultRoot()}};
   const auto add_project_command = [&](const std::string& name, const std::string& description) {
@@ -61,8 +82,14 @@ int RunProgram(int argc, char** argv) {
   command->add_flag("--female", female, "Voice the dialog for a female player character");
   command->callback([&] { Play(project, subject, female); });
 
-  CLI11_PARSE(app, argc, argv);
-  if (app.get_subcommands().empty()) throw base::Error("a command is required\n{}", app.help());
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // Help and the version end the parse with success.
+    if (error.get_exit_code() == 0) return app.exit(error);
+    throw Slip(app, error);
+  }
+  if (app.get_subcommands().empty()) throw UsageError("a command is required\n{}", app.help());
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
     throw base::Error("cannot write to standard output");
   }
@@ -73,11 +100,18 @@ int RunProgram(int argc, char** argv) {
 }  // namespace orvik::cli
 
 int main(int argc, char** argv) {
-  try {
-    return orvik::cli::RunProgram(argc, argv);
-  } catch (const std::exception& error) {
+  namespace cli = orvik::cli;
+  const auto report = [](const std::exception& error) {
     std::fflush(stdout);
     std::fprintf(stderr, "orvik: %s\n", error.what());
-    return 1;
+  };
+  try {
+    return cli::RunProgram(argc, argv);
+  } catch (const cli::UsageError& error) {
+    report(error);
+    return cli::kUsage;
+  } catch (const std::exception& error) {
+    report(error);
+    return cli::kFailure;
   }
 }

@@ -1,14 +1,58 @@
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "orvik/cli/commands.h"
 #include "orvik/dataset/file_reader.h"
 #include "orvik/dataset/rows.h"
+#include "orvik/dataset/schema.h"
 #include "orvik/dataset/walk.h"
 
 namespace orvik::cli {
+namespace {
+
+bool HoldsOnlyDefaults(const lua::Value& row) {
+  return row.IsTable() &&
+         std::ranges::all_of(dataset::OwnFields(row).Entries(), [](const lua::Entry& field) {
+           return field.key.IsString() && field.key.AsString() == dataset::kMaskKey;
+         });
+}
+
+// A row that gives no field would print no line. In this copy such a row is `true`, which the
+// printer below shows in the row's place. What PrintDataset would leave out is left out.
+lua::Value WithDefaultRowsMarked(const lua::Value& dataset) {
+  const lua::Value copy = dataset.context().NewTable();
+  for (const lua::Entry& entry : dataset.Entries()) {
+    const lua::Value& value = entry.value;
+    if (entry.key.IsString()) {
+      copy.RawSet(entry.key, value);
+    } else if (entry.key.IsNumber() && HoldsOnlyDefaults(value)) {
+      copy.RawSet(entry.key, true);
+    } else if (entry.key.IsNumber() && (value.IsTable() || value.IsNumber() || value.IsString())) {
+      copy.RawSet(entry.key, value);
+    }
+  }
+  return copy;
+}
+
+void PrintRows(const lua::Value& dataset) {
+  const lua::Context context = dataset.context();
+  dataset::Visitor visitor = dataset::PrintingVisitor(context);
+  visitor.other = [context, print = visitor.other](const lua::Value& key, const lua::Value& value,
+                                                   const std::string& path) {
+    if (key.IsString()) return print(key, value, path);
+    context.Print(fmt::format("[{}] holds only defaults", key.ToText()));
+    return lua::Value(true);
+  };
+  dataset::Walk(WithDefaultRowsMarked(dataset), visitor);
+}
+
+}  // namespace
 
 void Print(const Project& project, const std::string& name) {
   const lua::State state;
   const lua::Value table = dataset::ReadDataset(state, project.RegionFolder(), name);
-  dataset::PrintDataset(table);
+  PrintRows(table);
   // Rows show only what differs from these.
   if (const lua::Value defaults = dataset::Defaults(table)) {
     dataset::PrintDataset(defaults, "__default");

@@ -1,5 +1,6 @@
 #include "orvik/cli/commands.h"
 #include "orvik/lua/package.h"
+#include "orvik/lua/traceback.h"
 #include "orvik/modules/modules.h"
 #include "orvik/modules/root_rule.h"
 
@@ -17,7 +18,7 @@ void Run(const std::vector<std::string>& command_line) {
   const lua::Value arg = state.NewTable();
   for (size_t i = 0; i < command_line.size(); ++i) arg.RawSet(i, command_line[i]);
   state.Globals().Set("arg", arg);
-  state.CompileFile(script).CallForAll({command_line.begin() + 1, command_line.end()});
+  lua::CallWithTraceback(state.CompileFile(script), {command_line.begin() + 1, command_line.end()});
 }
 
 }  // namespace orvik::cli

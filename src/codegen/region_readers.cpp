@@ -25,8 +25,8 @@ Reader WholeReader(lua::Context context, const std::string& folder, const std::s
 
 }  // namespace
 
-size_t WriteReaders(const std::string& region_folder, const std::vector<std::string>& names,
-                    const std::string& code_root) {
+ReaderCount WriteReaders(const std::string& region_folder, const std::vector<std::string>& names,
+                         const std::string& code_root) {
   const lua::State state;
   // By lower-cased class name, since a workstation's file system may not tell the cases apart.
   std::map<std::string, Reader> readers;
@@ -39,10 +39,12 @@ size_t WriteReaders(const std::string& region_folder, const std::vector<std::str
                         ReaderFile(code_root, first));
     }
   }
+  ReaderCount count;
   for (const auto& [key, reader] : readers) {
-    base::UpdateFile(ReaderFile(code_root, reader), EmitReader(reader));
+    ++(base::UpdateFile(ReaderFile(code_root, reader), EmitReader(reader)) ? count.written
+                                                                           : count.unchanged);
   }
-  return readers.size();
+  return count;
 }
 
 }  // namespace orvik::codegen

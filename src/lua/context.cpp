@@ -6,6 +6,7 @@
 #include "orvik/base/file.h"
 #include "orvik/lua/api.h"
 #include "orvik/lua/call.h"
+#include "orvik/lua/traceback.h"
 
 namespace orvik::lua {
 namespace {
@@ -137,7 +138,9 @@ Value Context::RequiredGlobal(std::string_view path) const {
 
 Value Context::CompileFile(const std::string& path) const {
   if (base::HasZeroByte(path)) throw ScriptError("a file name holds a zero byte");
-  return TakeChunk(state_, luaL_loadfilex(state_, path.c_str(), "t"));
+  const int status = luaL_loadfilex(state_, path.c_str(), "t");
+  if (status != LUA_OK) throw ScriptError(NameInFull(*this, Value::Pop(state_).ToText(), path));
+  return Value::Pop(state_);
 }
 
 Value Context::Compile(std::string_view text, const std::string& source) const {

@@ -18,6 +18,15 @@ expect_failure "already has the sheet sheets/first.csv" "$ORVIK" export sheets -
 expect_failure "nowhere: neither a sheet nor a folder" "$ORVIK" export nowhere --root "$ROOT"
 expect_failure 'no such dataset "third"' "$ORVIK" print third --root "$ROOT"
 
+# print: a row that gives no field still shows, masked or not.
+mkdir defaults
+sheet 0 >defaults/plain.csv
+printf 'masked,true\nhash,2059388342\nfield,a\ntype,int\ndefault,0\n7,0\n8,1\n' >defaults/masked.csv
+"$ORVIK" export defaults --root "$ROOT" >/dev/null
+expect_output $'[7] holds only defaults\n__name = plain' "$ORVIK" print plain --root "$ROOT"
+expect_output $'[7] holds only defaults\n[8].__mask = B\n[8].a = 1\n' "$ORVIK" print masked --root "$ROOT"
+rm "$region"/{plain,masked}.lua
+
 # start: the whole life cycle, in order.
 "$ORVIK" start --root "$ROOT" | grep -v '^host: device ' >log
 diff log - <<END
@@ -51,9 +60,31 @@ echo 'print(require("own"), require("ProjectRoot").Path)' >game/Client/Tools/too
 echo 'require("DatabaseTool").CreateFileWriter("unclosed", "w").write("kept") os.exit(0)' >exiting.lua
 "$ORVIK" run exiting.lua
 expect_output kept cat unclosed
-echo 'error("boom")' >failing.lua
-expect_failure "failing.lua:1: boom" "$ORVIK" run failing.lua
+# An error reads as the stand-alone interpreter gives it, less the frame of its own C code.
+for value in '"boom"' '{}' 42 nil 'setmetatable({}, {__tostring = function() return "shown" end})'; do
+  echo "error($value)" >failing.lua
+  expected=$("$STOCK_LUA" failing.lua 2>&1 | sed -e "s|^$STOCK_LUA: ||" -e $'/^\t\\[C\\]: in ?$/d') || true
+  actual=$("$ORVIK" run failing.lua 2>&1 | sed 's/^orvik: //') && fail "error($value) succeeded"
+  [[ $actual == "$expected" ]] || fail "error($value): expected \"$expected\", got \"$actual\""
+done
+# File names longer than the interpreter shows, in messages, tracebacks and compile errors.
+long=$PWD/$(printf 'a-long-folder-name/%.0s' {1..4})Client
+mkdir -p "$long/Assets/StreamingAssets/LuaRoot"
+printf 'local function f()\n  error("deep")\nend\nf()\n' >"$long/deep.lua"
+expect_failure "$long/deep.lua:2: deep"$'\nstack traceback:\n\t[C]: in function \'error\'\n\t'"$long/deep.lua:2: in local 'f'" "$ORVIK" run "$long/deep.lua"
+echo 'return = 1' >"$long/Assets/StreamingAssets/LuaRoot/broken.lua"
+echo 'require "broken"' >requiring.lua
+expect_failure "$long/Assets/StreamingAssets/LuaRoot/broken.lua:1: unexpected symbol" "$ORVIK" run requiring.lua "$long"
 expect_failure "cannot open missing.lua" "$ORVIK" run missing.lua
+
+# The program's conventions: --version, and a usage slip exits 2 with a message like any failure's.
+version=$(sed -n 's/^project(Orvik VERSION \([0-9.]*\).*/\1/p' "$ORVIK_SOURCE/CMakeLists.txt")
+[[ $("$ORVIK" --version) == "orvik $version" ]] || fail "--version"
 expect_failure "a command is required" "$ORVIK"
+for slip in print bogus "print --bad world_lv" "readers --root"; do
+  status=0
+  "$ORVIK" $slip >/dev/null 2>errors || status=$?
+  [[ $status == 2 && $(head -c 7 errors) == "orvik: " ]] || fail "orvik $slip: $status, $(cat errors)"
+done
 "$ORVIK" print first --root "$ROOT" >/dev/full 2>/dev/null && fail "lost output reported as success"
 exit 0

@@ -15,7 +15,8 @@ printf 'masked,false\nhash,0\nfield\ntype\ndefault\n5\n' >sheets/no_fields.csv
 
 expect_output "Wrote 1 reader to $code" readers no_rows no_rows
 [[ $(ls "$code") == NoRows.cs ]] || fail "more than the named reader was written"
-expect_output "Wrote 4 readers" readers
+expect_output "Wrote 3 readers to $code; 1 was up to date" readers
+expect_output "Wrote 0 readers to $code; 4 were up to date" readers
 expect_output "VersionHash = 0x7abfc5b6;" cat "$code/NoRows.cs"
 expect_output "VersionHash = 0x7abfc5b6;" cat "$code/AllDefault.cs"
 expect_output "VersionHash = 0x00000000;" cat "$code/NoFields.cs"
