@@ -11,3 +11,7 @@ write_basic_package_version_file(OrvikConfigVersion.cmake COMPATIBILITY SameMajo
 install(EXPORT OrvikTargets NAMESPACE Orvik:: DESTINATION "${package_dir}")
 install(FILES cmake/OrvikConfig.cmake cmake/Dependencies.cmake
               "${PROJECT_BINARY_DIR}/OrvikConfigVersion.cmake" DESTINATION "${package_dir}")
+
+set(doc_dir "${CMAKE_INSTALL_DATAROOTDIR}/doc/orvik")
+install(FILES README.md DESTINATION "${doc_dir}")
+install(DIRECTORY docs DESTINATION "${doc_dir}")

@@ -19,3 +19,21 @@ cmake -S "$ORVIK_SOURCE/examples/embedding" -B example -DCMAKE_PREFIX_PATH="$PWD
 cmake --build example
 expect_output "world level on day 30: 109" example/minimal_host "$client"
 expect_output "sending message 40604 for acupoint 3" example/minimal_host "$client"
+
+# The documents come along.
+for page in README.md docs/modules.md docs/datasets/README.md; do
+  [[ -s installed/share/doc/orvik/$page ]] || fail "$page is not installed"
+done
+
+# A project that can do without Orvik goes on when a dependency is missing.
+mkdir consumer
+cat >consumer/CMakeLists.txt <<'END'
+cmake_minimum_required(VERSION 3.21)
+project(consumer LANGUAGES CXX)
+find_package(Orvik QUIET)
+message(STATUS "Orvik found: ${Orvik_FOUND}")
+END
+consume() { cmake -S consumer -B "$(mktemp -d -p "$PWD")" -DCMAKE_PREFIX_PATH="$PWD/installed" "$@"; }
+expect_output "Orvik found: 1" consume
+expect_output "Orvik found: 0" consume -DCMAKE_DISABLE_FIND_PACKAGE_glm=ON
+PKG_CONFIG_LIBDIR=/nonexistent expect_output "Orvik found: 0" consume
