@@ -21,15 +21,15 @@ bool HoldsOnlyDefaults(const lua::Value& row) {
 // A row that gives no field would print no line. In this copy such a row is `true`, which the
 // printer below shows in the row's place. What PrintDataset would leave out is left out.
 lua::Value WithDefaultRowsMarked(const lua::Value& dataset) {
-  const lua::Value copy = dataset.context().NewTable();
+  lua::Value copy = dataset.context().NewTable();
   for (const lua::Entry& entry : dataset.Entries()) {
+    const lua::Value& key = entry.key;
     const lua::Value& value = entry.value;
-    if (entry.key.IsString()) {
-      copy.RawSet(entry.key, value);
-    } else if (entry.key.IsNumber() && HoldsOnlyDefaults(value)) {
-      copy.RawSet(entry.key, true);
-    } else if (entry.key.IsNumber() && (value.IsTable() || value.IsNumber() || value.IsString())) {
-      copy.RawSet(entry.key, value);
+    const bool printed = value.IsTable() || value.IsNumber() || value.IsString();
+    if (key.IsNumber() && HoldsOnlyDefaults(value)) {
+      copy.RawSet(key, true);
+    } else if (key.IsString() || (key.IsNumber() && printed)) {
+      copy.RawSet(key, value);
     }
   }
   return copy;
