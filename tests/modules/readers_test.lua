@@ -107,10 +107,12 @@ check.case("files, and the records of the tool", function()
   tool = check.fresh("DatabaseTool")
   local function to_file(rows, class, cache) return generate(dataset(rows), class, false, cache, nil, true) end
 
-  check.raises("cannot write " .. code_file("Once"), to_file, { { a = 1 } }, "Once", true)
+  check.raises("cannot write " .. code_file("Failed"), to_file, { { a = 1 } }, "Failed", true)
   check.write_file(code_file("Kept"), "old")
   to_file({}, "Kept", true)
   check.equal(check.read_file(code_file("Kept")), "old", "a refusal leaves the old reader")
+  to_file({ { a = 1 } }, "Failed", true)
+  assert(not io.open(code_file("Failed")), "a failed generation counts as done")
 
   for class, cache in pairs({ Once = true, Twice = false }) do
     check.equal(to_file({ { a = 1 } }, class, cache), "")
@@ -120,7 +122,7 @@ check.case("files, and the records of the tool", function()
   lacks(check.read_file(code_file("Once")), "max_hp")
   check.contains(check.read_file(code_file("Twice")), "FID_max_hp, 6)")
   check.contains(check.read_file(code_file("SomeRows")), "class SomeRows\n")
-  check.equal(tool.DatasetCSNames, { "Kept", "Once" })
+  check.equal(tool.DatasetCSNames, { "Failed", "Kept", "Once" })
   check.equal(tool.DatasetFieldNameBank, { a = "a", max_hp = "max hp", list = "list" })
 
   table.insert(tool.DatasetCSNames, "Skipped")
@@ -129,4 +131,6 @@ check.case("files, and the records of the tool", function()
   for _, class in ipairs({ "../Escaped", "", "9Lives", "Load" }) do
     check.raises(('class name "%s"'):format(class), to_file, { { a = 1 } }, class)
   end
+  check.raises('class name "Load"', to_file, { { a = 1 } }, "Load", true)
+  check.equal(to_file({ { a = 1 } }, "Load", true), "", "a refused name counts as done")
 end)

@@ -63,9 +63,9 @@ void GenCSharpDefine(const Call& call, const std::string& code_root) {
   const Value name = call.Argument(kClassName);
   const Value done = call.Captured(kDoneClasses);
   if (std::ranges::count(done.List(), name) != 0) return;
-  if (call.Flag(kDataset)) Generate(call, code_root);
-  // A refused dataset counts as done. An error does not, so that the call can be repeated.
+  // Before anything can stop the generation, so that a failed one counts as done as well.
   if (name && call.Flag(kNeedCache) && call.Flag(kToFile)) done.Append(name);
+  if (call.Flag(kDataset)) Generate(call, code_root);
 }
 
 }  // namespace
