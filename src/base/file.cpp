@@ -4,9 +4,13 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <utility>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,18 +25,66 @@ namespace fs = std::filesystem;
   throw Error("cannot {} {}: {}", verb, path.c_str(), std::generic_category().message(reason));
 }
 
-bool WriteAll(std::FILE* file, std::string_view content) {
-  return (content.empty() || std::fwrite(content.data(), content.size(), 1, file) == 1) &&
-         std::fflush(file) == 0;
-}
+constexpr std::string_view kDraftExtension = ".tmp";
 
 // Creates a file of an unused name beside `target`.
 File CreateBeside(const std::string& target, std::string& name) {
   for (int attempt = 0;; ++attempt) {
-    name = fmt::format("{}.{}-{}.tmp", target, getpid(), attempt);
+    name = fmt::format("{}.{}-{}{}", target, getpid(), attempt, kDraftExtension);
     File file(std::fopen(name.c_str(), "wbx"));
     if (file || errno != EEXIST) return file;
   }
+}
+
+// The process that made a draft of `target` named `name`, or 0 when it is no such draft.
+pid_t DraftProcess(std::string_view target, std::string_view name) {
+  if (!name.starts_with(target) || !name.ends_with(kDraftExtension)) return 0;
+  name.remove_prefix(target.size());
+  name.remove_suffix(kDraftExtension.size());
+  const size_t dash = name.find('-');
+  if (!name.starts_with('.') || dash == name.npos) return 0;
+  const std::string_view process = name.substr(1, dash - 1);
+  const std::string_view attempt = name.substr(dash + 1);
+  const auto digits = [](std::string_view text) {
+    return !text.empty() && text.size() < 10 &&
+           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(process) || !digits(attempt)) return 0;
+  return static_cast<pid_t>(std::stol(std::string(process)));
+}
+
+// The drafts that are to be committed when the process exits.
+struct ExitCommits {
+  std::mutex mutex;
+  std::vector<Draft*> drafts;
+};
+
+ExitCommits& PendingAtExit() {
+  static ExitCommits* const pending = [] {
+    std::atexit([] {
+      std::vector<Draft*> drafts;
+      {
+        ExitCommits& all = PendingAtExit();
+        const std::scoped_lock lock(all.mutex);
+        drafts = std::exchange(all.drafts, {});
+      }
+      for (Draft* draft : drafts) {
+        try {
+          draft->Commit();
+        } catch (const Error& error) {
+          fmt::print(stderr, "{}\n", error.what());
+        }
+      }
+    });
+    return new ExitCommits;  // never destroyed, so that it outlives every draft
+  }();
+  return *pending;
+}
+
+void ForgetAtExit(Draft* draft) {
+  ExitCommits& all = PendingAtExit();
+  const std::scoped_lock lock(all.mutex);
+  std::erase(all.drafts, draft);
 }
 
 }  // namespace
@@ -61,37 +113,85 @@ std::string ReadFile(const std::string& path) {
 }
 
 void ReplaceFile(const std::string& path, std::string_view content) {
-  if (HasZeroByte(path)) Fail("write", path, EINVAL);
-  struct stat old {};
-  const bool exists = stat(path.c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) {
-    // A device or a pipe has no content to protect and must not be renamed over.
-    const File file(std::fopen(path.c_str(), "wb"));
-    if (!file || !WriteAll(file.get(), content)) Fail("write", path);
-    return;
-  }
-  if (exists && access(path.c_str(), W_OK) != 0) Fail("write", path);
-
-  const std::string target = exists ? fs::canonical(path).string() : path;
-  std::string draft;
-  const File file = CreateBeside(target, draft);
-  if (!file) Fail("write", path);
-  const int descriptor = fileno(file.get());
-  if (exists) fchmod(descriptor, old.st_mode & 0777);  // not every file system has permissions
-  if (!WriteAll(file.get(), content) || fsync(descriptor) != 0 ||
-      std::rename(draft.c_str(), target.c_str()) != 0) {
-    const int reason = errno;
-    std::remove(draft.c_str());
-    Fail("write", path, reason);
-  }
+  Draft draft(path);
+  draft.Write(content);
+  draft.Commit();
 }
 
 bool UpdateFile(const std::string& path, std::string_view content) {
+  RemoveStaleDrafts(path);
   if (IsFile(path) && ReadFile(path) == content) return false;
   std::error_code ignored;  // a folder that cannot be made shows when the file is written
   fs::create_directories(fs::path(path).parent_path(), ignored);
   ReplaceFile(path, content);
   return true;
+}
+
+Draft::Draft(const std::string& path) : path_(path) {
+  if (HasZeroByte(path)) Fail("write", path, EINVAL);
+  struct stat old {};
+  const bool exists = stat(path.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) {
+    // A device or a pipe has no content to protect and must not be renamed over.
+    file_.reset(std::fopen(path.c_str(), "wb"));
+    if (!file_) Fail("write", path);
+    return;
+  }
+  if (exists && access(path.c_str(), W_OK) != 0) Fail("write", path);
+  target_ = exists ? fs::canonical(path).string() : path;
+  file_ = CreateBeside(target_, name_);
+  if (!file_) Fail("write", path);
+  if (exists) {
+    mode_ = static_cast<int>(old.st_mode & 0777);
+    fchmod(fileno(file_.get()), static_cast<mode_t>(mode_));  // not every file system has them
+  }
+}
+
+Draft::~Draft() {
+  ForgetAtExit(this);
+  if (!file_) return;
+  file_.reset();
+  if (!name_.empty()) std::remove(name_.c_str());
+}
+
+void Draft::Write(std::string_view content) {
+  if (!file_) throw Error("cannot write {}: the file is closed", path_);
+  if (!content.empty() && std::fwrite(content.data(), content.size(), 1, file_.get()) != 1) {
+    Fail("write", path_);
+  }
+}
+
+void Draft::Commit() {
+  if (!file_) return;
+  ForgetAtExit(this);
+  std::FILE* const file = file_.release();
+  const bool direct = name_.empty();
+  const bool written = std::fflush(file) == 0 && (direct || fsync(fileno(file)) == 0);
+  if (std::fclose(file) != 0 || !written ||
+      (!direct && std::rename(name_.c_str(), target_.c_str()) != 0)) {
+    const int reason = errno;
+    if (!direct) std::remove(name_.c_str());
+    Fail("write", path_, reason);
+  }
+}
+
+void Draft::CommitAtExit() {
+  ExitCommits& all = PendingAtExit();
+  const std::scoped_lock lock(all.mutex);
+  all.drafts.push_back(this);
+}
+
+void RemoveStaleDrafts(const std::string& path) {
+  const fs::path target(path);
+  std::error_code ignored;
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string stem = target.filename().string();
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    const pid_t process = DraftProcess(stem, entry.path().filename().native());
+    if (process > 0 && process != getpid() && kill(process, 0) != 0 && errno == ESRCH) {
+      fs::remove(entry.path(), ignored);
+    }
+  }
 }
 
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension) {

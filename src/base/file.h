@@ -26,8 +26,40 @@ std::string ReadFile(const std::string& path);
 void ReplaceFile(const std::string& path, std::string_view content);
 
 // ReplaceFile for build products: makes the folder, and leaves a file with this content untouched.
-// Answers whether it wrote.
+// Answers whether it wrote. First removes what a killed run left beside `path` (see Draft).
 bool UpdateFile(const std::string& path, std::string_view content);
+
+// A file written beside its target, `<target>.<process>-<n>.tmp`, that takes the target's place
+// only once complete. Until then the old file stays as it was, also on a full disk or a kill.
+class Draft {
+ public:
+  // Throws when no file can be made beside `path`.
+  explicit Draft(const std::string& path);
+  Draft(const Draft&) = delete;
+  Draft& operator=(const Draft&) = delete;
+  // Removes the draft unless it was committed.
+  ~Draft();
+
+  bool is_open() const { return file_ != nullptr; }
+  void Write(std::string_view content);
+  // Replaces the target with what was written, keeping its permissions, and closes the draft.
+  void Commit();
+
+  // Commits every open draft when the process ends by exit(), as a script's os.exit does, since
+  // then no destructor runs: what a script wrote and did not close is kept as the C library keeps
+  // it.
+  void CommitAtExit();
+
+ private:
+  std::string path_;
+  std::string target_;
+  std::string name_;
+  File file_;
+  int mode_ = -1;  // the old file's permissions, or -1 for a new file
+};
+
+// Removes the drafts beside `path` whose process has ended.
+void RemoveStaleDrafts(const std::string& path);
 
 // The files below `folder` whose names end in `extension`, relative to it, in byte order. Empty
 // when there is no such folder.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "orvik/base/bytes.h"
+#include "orvik/base/error.h"
 #include "orvik/dataset/rows.h"
 #include "orvik/dataset/schema.h"
 #include "orvik/lua/pattern.h"
@@ -58,8 +59,13 @@ class Trimmer {
     const lua::Value lowered = context_.NewValue(base::AsciiLower(field));
     const bool excluded = std::ranges::any_of(exclude_, [&](const std::string& key) {
       if (!IsPattern(key)) return key == field;
-      const auto match = lua::FindPattern(lowered, base::AsciiLower(key.substr(1)));
-      return match && match->has_capture;
+      try {
+        const auto match = lua::FindPattern(lowered, base::AsciiLower(key.substr(1)));
+        return match && match->has_capture;
+      } catch (const lua::ScriptError& error) {
+        throw base::Error("TrimDataset: the exclude key \"{}\" is no pattern: {}", key,
+                          error.what());
+      }
     });
     verdicts_.emplace(field, excluded);
     return excluded;

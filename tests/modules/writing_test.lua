@@ -47,7 +47,8 @@ check.case("shared tables come first, and rows refer to them unless trimmed", fu
   local dataset = { [7] = { v = inner }, __name = "t" }
   check.equal(check.written(tool.TrimDatasetFile, dataset, {}, false, record), head .. "{\n\t\t\t1\n\t\t}" .. tail)
   check.equal(check.written(tool.TrimDatasetFile, dataset, nil, false, record), head .. "__rt_1" .. tail)
-  assert(dataset.__name == nil)
+  check.equal(check.written(tool.TrimDatasetFile, dataset, nil, false, record), head .. "__rt_1" .. tail)
+  assert(dataset.__name == "t", "a dataset keeps its names and can be written again")
 end)
 
 check.case("a written file loads again", function()
@@ -86,6 +87,24 @@ check.case("a failed write loses neither the file nor the dataset's names", func
   check.raises("cannot write /no/such/t.lua", tool.TrimDatasetFile, { __sourcefile = "/no/such/t.lua" }, nil, true)
 end)
 
+check.case("shared tables that a file names before it writes them are refused", function()
+  local dataset, file = load("ordered", "return { { x = { 1 }, y = { 2 } } }")
+  local x, y = dataset[1].x, dataset[1].y
+  local outer = { x }
+  local backwards = { name2value = true, tables = { outer, x }, tableIds = { 1, 2 },
+    ptr2ref = { [outer] = "__rt_1", [x] = "__rt_2" } }
+  for _, row in ipairs {
+    { backwards, '"__rt_2"' },
+    { { ptr2ref = { [y] = "__rt_1" } }, '"__rt_1"' },
+  } do
+    check.raises(row[2], tool.TrimDatasetFile, dataset, nil, true, row[1])
+    check.equal(check.read_file(file), "return { { x = { 1 }, y = { 2 } } }")
+  end
+  tool.TrimDatasetFile(dataset, nil, true, sharing({ x, outer }))
+  tool.TrimDatasetFile(dataset, nil, true, sharing({ x, outer }))
+  check.equal(dofile(file), { { x = { 1 }, y = { 2 } } })
+end)
+
 check.case("a file writer indents each call and starts its file anew", function()
   check.write_file("out.txt", "old")
   check.raises("invalid file mode", tool.CreateFileWriter, "out.txt", "q")
@@ -97,6 +116,7 @@ check.case("a file writer indents each call and starts its file anew", function(
   writer.write("a\nb", 1)
   writer.outdent(2)
   writer.write("c")
+  check.equal(check.read_file("out.txt"), "old", "the old file stays until the writer closes")
   writer.close()
   check.equal(check.read_file("out.txt"), "\t\t\ta\nb1\tc")
   check.raises("closed", writer.write, "late")
@@ -105,4 +125,17 @@ check.case("a file writer indents each call and starts its file anew", function(
   local full = tool.CreateFileWriter("/dev/full", "w")
   full.write("x")
   check.raises("No space left", full.close)
+end)
+
+check.case("errors name the operation, the argument and the key", function()
+  local dataset = load("named", "return { { name_cht = 1 } }")
+  check.raises('TrimDataset: the exclude key "@(cht" is no pattern', tool.TrimDataset, dataset, { "@(cht" })
+  local writer = tool.CreateFileWriter()
+  check.raises("FileWriter.write: argument #2: expected a string or a number, got a table", writer.write, "d", {})
+  local saved = Database
+  Database = 5
+  check.raises('DatabaseTool.Load("named"): the global Database is a number (5)', tool.Load, "named")
+  Database = { loaded = "x" }
+  check.raises('the global Database.loaded is a string', tool.Load, "named")
+  Database = saved
 end)

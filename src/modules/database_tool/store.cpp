@@ -1,7 +1,26 @@
+#include <utility>
+
+#include "orvik/base/error.h"
 #include "orvik/dataset/script_loader.h"
 #include "orvik/modules/database_tool/exports.h"
 
 namespace orvik::modules {
+namespace {
+
+// The script loader keeps its datasets in the global `Database` and its entry `loaded`, which a
+// script may have set to something else.
+void RequireRegistry(lua::Context context, std::string_view name) {
+  const lua::Value registry = context.Globals().RawGet("Database");
+  const lua::Value loaded = registry.IsTable() ? registry.RawGet("loaded") : lua::Value();
+  for (const auto& [key, value] : {std::pair{"Database", registry}, {"Database.loaded", loaded}}) {
+    if (value && !value.IsTable()) {
+      throw base::Error("DatabaseTool.Load(\"{}\"): the global {} is a {} ({}), not a table", name,
+                        key, value.TypeName(), value.ToText());
+    }
+  }
+}
+
+}  // namespace
 
 void ExportStore(const lua::Module& tool, const SharedSettings& settings) {
   const lua::Context context = tool.table().context();
@@ -20,6 +39,7 @@ void ExportStore(const lua::Module& tool, const SharedSettings& settings) {
   const lua::Value load = choose("Load", [settings](lua::Call& call) {
     const dataset::LoaderFolders folders{.region = settings->dataset_root + "/" + settings->region,
                                          .scripts = settings->folders.Scripts()};
+    RequireRegistry(call, call.String(1));
     call.Return({dataset::LoadByScript(call, folders, call.String(1))});
   });
   const lua::Value unload =

@@ -1,10 +1,7 @@
 #include "orvik/modules/database_tool/writer_record.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <memory>
-#include <system_error>
 
 #include "orvik/base/error.h"
 #include "orvik/base/file.h"
@@ -21,8 +18,6 @@ bool IsFileMode(std::string_view mode) {
   return mode == "w" || mode == "a" || mode == "r";
 }
 
-std::string LastReason() { return std::generic_category().message(errno); }
-
 }  // namespace
 
 Output StandardOutput() {
@@ -32,24 +27,34 @@ Output StandardOutput() {
 Output OpenOutput(const std::string& path, const std::string& mode) {
   if (!IsFileMode(mode)) throw base::Error("invalid file mode \"{}\"", mode);
   if (base::HasZeroByte(path)) throw base::Error("a file name holds a zero byte");
-  if (base::IsFile(path)) std::remove(path.c_str());
-  // A C stream, since those are flushed when a script ends by os.exit without closing its writer.
-  const auto file = std::make_shared<base::File>(std::fopen(path.c_str(), mode.c_str()));
-  if (!*file) {
-    fmt::print(stderr, "cannot open {}: {}; writing to standard output\n", path, LastReason());
+  if (mode.starts_with('r')) {
+    // Such a mode only opens a file that exists, and the old file is kept until a new one is done.
+    fmt::print(stderr, "cannot write {} with the mode \"{}\"; writing to standard output\n", path,
+               mode);
     return StandardOutput();
   }
-  const auto write = [file, path](lua::Context, std::string_view text) {
-    if (!*file) throw base::Error("cannot write {}: the writer is closed", path);
-    if (std::fwrite(text.data(), 1, text.size(), file->get()) != text.size()) {
-      throw base::Error("cannot write {}: {}", path, LastReason());
+  std::shared_ptr<base::Draft> draft;
+  try {
+    draft = std::make_shared<base::Draft>(path);
+  } catch (const base::Error& error) {
+    fmt::print(stderr, "{}; writing to standard output\n", error.what());
+    return StandardOutput();
+  }
+  // A writer that the script never closes still replaces its file: when it is collected, when the
+  // state closes, or when the script leaves by os.exit.
+  draft->CommitAtExit();
+  const auto committed = std::shared_ptr<base::Draft>(draft.get(), [draft](base::Draft*) {
+    try {
+      draft->Commit();
+    } catch (const base::Error& error) {
+      fmt::print(stderr, "{}\n", error.what());
     }
+  });
+  const auto write = [committed, path](lua::Context, std::string_view text) {
+    if (!committed->is_open()) throw base::Error("cannot write {}: the writer is closed", path);
+    committed->Write(text);
   };
-  const auto close = [file, path] {
-    if (*file && std::fclose(file->release()) != 0) {
-      throw base::Error("cannot write {}: {}", path, LastReason());
-    }
-  };
+  const auto close = [committed] { committed->Commit(); };
   return {write, close};
 }
 
@@ -61,7 +66,14 @@ lua::Value NewWriterRecord(lua::Context context, Output output) {
   const lua::Module writer(context.NewTable());
   writer.Function("write", [tabs, write = std::move(output.write)](lua::Call& call) {
     std::string text(static_cast<size_t>(std::max<lua::Integer>(*tabs, 0)), '\t');
-    for (int i = 1; i <= call.argument_count(); ++i) text += call.String(i);
+    for (int i = 1; i <= call.argument_count(); ++i) {
+      const lua::Value piece = call.Argument(i);
+      if (!piece.IsString() && !piece.IsNumber()) {
+        throw base::Error("FileWriter.write: argument #{}: expected a string or a number, got a {}",
+                          i, piece.TypeName());
+      }
+      text += call.String(i);
+    }
     write(call, text);
   });
   writer.Function("close", [close = std::move(output.close)](lua::Call&) { close(); });

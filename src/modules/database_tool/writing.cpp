@@ -3,7 +3,9 @@
 
 #include <fmt/format.h>
 
+#include "orvik/base/error.h"
 #include "orvik/base/file.h"
+#include "orvik/dataset/file_reader.h"
 #include "orvik/dataset/file_writer.h"
 #include "orvik/dataset/schema.h"
 #include "orvik/dataset/trim.h"
@@ -55,7 +57,8 @@ dataset::SharedTables SharedTablesOf(const Call& call) {
   return shared;
 }
 
-// Takes the entries that are no rows out of a dataset, and puts them back unless it was written.
+// Takes the entries that are no rows out of a dataset for the length of a write, so that the
+// dataset can be written again.
 class RowsOnly {
  public:
   explicit RowsOnly(Value dataset) : dataset_(std::move(dataset)) {
@@ -71,18 +74,31 @@ class RowsOnly {
     for (const auto& [key, value] : taken_) dataset_.RawSet(key, value);
   }
 
-  void MarkWritten() { taken_.clear(); }
-
  private:
   Value dataset_;
   std::vector<lua::Entry> taken_;
 };
 
+// Both loaders must read a file alike: the script loader would take a shared table that is named
+// before it is written as nil, where the reference host refuses the file.
+void CheckReadable(lua::Context context, const std::string& file, const std::string& text) {
+  try {
+    dataset::ParseDatasetFile(context, text, file);
+  } catch (const base::Error& error) {
+    throw base::Error(
+        "TrimDatasetFile: {}; a shared table must be written, by name2value and tableIds, before "
+        "whatever names it",
+        error.what());
+  }
+}
+
 void TrimDatasetFile(Call& call, const ToolSettings& settings) {
   const Value name = call.Table(1).RawGet(dataset::kNameKey);
   const Value file = call.Table(1).RawGet(dataset::kSourceFileKey);
   const bool to_file = call.Flag(3);
-  if (to_file && !file.IsString()) call.FailArgument(1, "the dataset has no __sourcefile");
+  if (to_file && !file.IsString()) {
+    throw base::Error("TrimDatasetFile: the dataset has no __sourcefile to write to");
+  }
   const dataset::FileWriter writer(name ? name.ToText() : "dataset", SharedTablesOf(call),
                                    settings.number_format);
   const Value post_output = call.Flag(4) ? call.Table(4).Get("postOutput") : Value();
@@ -93,15 +109,15 @@ void TrimDatasetFile(Call& call, const ToolSettings& settings) {
       to_file ? Output{[text](lua::Context, std::string_view more) { text->append(more); }}
               : StandardOutput();
   const Value rows = Trimmed(call);
-  RowsOnly rows_only(rows);
+  const RowsOnly rows_only(rows);
   output.write(call, writer.Head(rows, /*by_name=*/!call.Argument(2).IsTable()));
   if (post_output) post_output.Call({NewWriterRecord(call, output), writer.local_name()});
   output.write(call, writer.Return());
   if (to_file) {
     writer.CheckCompiles(call, *text);
+    CheckReadable(call, file.ToText(), *text);
     base::ReplaceFile(file.ToText(), *text);
   }
-  rows_only.MarkWritten();
 }
 
 void CreateFileWriter(Call& call) {
