@@ -11,6 +11,7 @@
 #include "orvik/base/csv.h"
 #include "orvik/base/error.h"
 #include "orvik/base/number_text.h"
+#include "orvik/dataset/nesting.h"
 #include "orvik/dataset/schema.h"
 #include "orvik/dataset/text_parser.h"
 
@@ -20,7 +21,59 @@ namespace {
 constexpr std::string_view kRemarksColumn = "#";
 constexpr auto kTypeNames = std::to_array<std::string_view>({"int", "number", "text", "list"});
 
+// A dataset file holds a list inside its row, which it holds inside the dataset.
+constexpr size_t kDeepestList = kMaxNesting - 2;
+
+constexpr std::string_view kHowToSave =
+    "save it from the spreadsheet as \"CSV UTF-8\", with commas as separators";
+
 bool IsBlank(const std::string& cell) { return base::Strip(cell).empty(); }
+
+// The line of the first byte that does not belong to UTF-8 text, or 0 when all do.
+int FirstLineNotUtf8(std::string_view text) {
+  int line = 1;
+  for (size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '\n') ++line;
+    const size_t length = byte < 0x80                   ? 1
+                          : byte >= 0xC2 && byte < 0xE0 ? 2
+                          : byte >= 0xE0 && byte < 0xF0 ? 3
+                          : byte >= 0xF0 && byte < 0xF5 ? 4
+                                                        : 0;
+    if (length == 0 || i + length > text.size()) return line;
+    for (size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return line;
+    }
+    const auto second = static_cast<unsigned char>(length > 1 ? text[i + 1] : 0x80);
+    // Overlong forms, the halves of UTF-16 pairs, and numbers past U+10FFFF.
+    if ((byte == 0xE0 && second < 0xA0) || (byte == 0xED && second >= 0xA0) ||
+        (byte == 0xF0 && second < 0x90) || (byte == 0xF4 && second >= 0x90)) {
+      return line;
+    }
+    i += length;
+  }
+  return 0;
+}
+
+// Says how to save a sheet that a spreadsheet wrote in another encoding.
+void RequireUtf8(std::string_view text, const std::string& source) {
+  const bool utf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
+                     text.find('\0') != std::string_view::npos;
+  if (utf16) throw base::Error("{}: the sheet is saved as UTF-16 text; {}", source, kHowToSave);
+  if (const int line = FirstLineNotUtf8(text)) {
+    throw base::Error("{}:{}: the sheet is not UTF-8 text (Latin-1, perhaps); {}", source, line,
+                      kHowToSave);
+  }
+}
+
+size_t ListDepth(const lua::Value& value) {
+  if (!value.IsTable()) return 0;
+  size_t deepest = 0;
+  for (const lua::Entry& entry : value.Entries()) {
+    deepest = std::max(deepest, ListDepth(entry.value));
+  }
+  return deepest + 1;
+}
 
 class SheetParser {
  public:
@@ -45,7 +98,11 @@ class SheetParser {
  private:
   void ReadHeading(std::string_view label) {
     if (!reader_.Next(cells_)) Fail(label, "this heading line is missing");
-    if (base::Strip(cells_[0]) != label) {
+    const std::string_view first = base::Strip(cells_[0]);
+    if (first.starts_with(label) && first.substr(label.size()).starts_with(';')) {
+      Fail(label, fmt::format("the cells are separated by semicolons; {}", kHowToSave));
+    }
+    if (first != label) {
       Fail(label, fmt::format("expected this heading line, got \"{}\"", cells_[0]));
     }
   }
@@ -167,11 +224,17 @@ class SheetParser {
 
   lua::Value List(std::string_view field, std::string_view cell) const {
     if (!base::Strip(cell).starts_with('{')) FailCell(field, "a list such as {1,2} or {}", cell);
+    lua::Value list;
     try {
-      return ParseValue(context_, cell);
+      list = ParseValue(context_, cell);
     } catch (const base::Error& error) {
       Fail(field, fmt::format("in the list \"{}\": {}", cell, error.what()));
     }
+    if (ListDepth(list) > kDeepestList) {
+      Fail(field, fmt::format("lists may nest {} deep in a dataset file, this one {}", kDeepestList,
+                              ListDepth(list)));
+    }
+    return list;
   }
 
   [[noreturn]] void FailCell(std::string_view field, std::string_view expected,
@@ -194,6 +257,7 @@ class SheetParser {
 }  // namespace
 
 Sheet ParseSheet(lua::Context context, std::string_view text, const std::string& source) {
+  RequireUtf8(text, source);
   return SheetParser(context, text, source).Parse();
 }
 

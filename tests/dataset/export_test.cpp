@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "orvik/dataset/file_reader.h"
 #include "orvik/dataset/schema.h"
 #include "orvik/dataset/text_writer.h"
 #include "support/errors.h"
@@ -82,6 +83,15 @@ TEST_F(Export, RefusesDefaultsTooDeepToCompileBesideManySharedTables) {
               HasSubstr("t.csv: the dataset file would not load"));
 }
 
+TEST_F(Export, TheDeepestListLoadsBothWays) {
+  const std::string deepest = std::string(188, '{') + std::string(188, '}');
+  const std::string file = ExportSheet(Heading(false) + "1,1,," + deepest, "t.csv");
+  for (const lua::Value& dataset :
+       {state.Compile(file, "t").Call(), ParseDatasetFile(state, file, "t.lua")}) {
+    EXPECT_EQ(Text(dataset.Get(1).Get("boom")), deepest);
+  }
+}
+
 TEST_F(Export, ASheetSavedByASpreadsheetGivesTheSameBytes) {
   const std::string saved = fmt::format(
       "\xEF\xBB\xBF\"masked\",TRUE,,,\r\nhash,{},,,\r\nfield,boom,code,Rate,\r\ntype,list,text,"
@@ -114,6 +124,12 @@ TEST_F(Export, ABadSheetIsRefusedWithFileLineAndField) {
             "t.csv:4: a: expected int, number, text or list"},
            {"masked,maybe", "t.csv:1: masked: expected true or false"},
            {"masked,true\n", "t.csv:2: hash: this heading line is missing"},
+           {"masked;false;;\nhash;1", "t.csv:1: masked: the cells are separated by semicolons"},
+           {top + "1,1,caf\xE9,{}",
+            "t.csv:6: the sheet is not UTF-8 text (Latin-1, perhaps); save"},
+           {std::string("\xFF\xFEm\0a\0", 6), "t.csv: the sheet is saved as UTF-16 text; save it"},
+           {top + "1,1,," + std::string(189, '{') + std::string(189, '}'),
+            "t.csv:6: boom: lists may nest 188 deep in a dataset file, this one 189"},
        }) {
     const std::string& sheet = text;
     EXPECT_THAT(test::ErrorOf([&] { ExportSheet(sheet, "t.csv"); }), HasSubstr(error));
