@@ -17,6 +17,7 @@ struct Project {
 
   base::ProjectFolders folders;
   std::string region = "Korea";
+  bool region_given = false;  // rather than the default
 };
 
 // `Client` beside the program or, for an installed program, in its data folder.

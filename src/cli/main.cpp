@@ -42,7 +42,9 @@ int RunProgram(int argc, char** argv) {
   const auto add_project_command = [&](const std::string& name, const std::string& description) {
     CLI::App* command = app.add_subcommand(name, description);
     command->add_option("--root", project.folders.root, "The project root")->capture_default_str();
-    command->add_option("--region", project.region, "The region's folder")->capture_default_str();
+    command->add_option("--region", project.region, "The region's folder")
+        ->capture_default_str()
+        ->each([&](const std::string&) { project.region_given = true; });
     return command;
   };
   std::string subject;

@@ -1,9 +1,11 @@
 #include "orvik/dataset/export.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <vector>
 
+#include "orvik/base/bytes.h"
 #include "orvik/base/error.h"
 #include "orvik/base/file.h"
 #include "orvik/dataset/file_reader.h"
@@ -11,6 +13,7 @@
 #include "orvik/dataset/schema.h"
 #include "orvik/dataset/sheet.h"
 #include "orvik/dataset/table_pool.h"
+#include "orvik/lua/package.h"
 
 namespace orvik::dataset {
 namespace {
@@ -33,6 +36,11 @@ class Packer {
     std::string text =
         writer.Head(rows) + writer.Tail(defaults, sheet_.hash, sheet_.masked) + writer.Return();
     writer.CheckCompiles(context_, text);
+    try {
+      ParseDatasetFile(context_, text, "the dataset file");
+    } catch (const base::Error& error) {
+      throw base::Error("the reference host would not load the dataset file: {}", error.what());
+    }
     return text;
   }
 
@@ -81,12 +89,13 @@ class Packer {
   std::vector<Field> fields_;  // in mask order
 };
 
-std::vector<std::string> SheetFiles(const std::string& sheets) {
-  if (base::IsFile(sheets)) return {sheets};
-  std::vector<std::string> files = base::ListFiles(sheets, ".csv");
-  if (files.empty()) throw base::Error("{}: neither a sheet nor a folder with sheets", sheets);
-  for (std::string& file : files) file.insert(0, sheets.ends_with('/') ? sheets : sheets + "/");
-  return files;
+// Dots make folders, so an empty part would make a hidden file or one that another name makes too.
+void RequireDatasetName(const std::string& sheet, std::string_view name) {
+  if (std::ranges::any_of(base::Split(name, '.'),
+                          [](std::string_view part) { return part.empty(); })) {
+    throw base::Error("{}: \"{}\" is no dataset name: the parts between its dots must not be empty",
+                      sheet, name);
+  }
 }
 
 }  // namespace
@@ -101,25 +110,63 @@ std::string ExportSheet(std::string_view text, const std::string& source) {
   }
 }
 
-size_t ExportSheets(const std::string& sheets, const std::string& region_folder) {
+std::vector<std::string> SheetFiles(const std::string& sheets) {
+  if (base::IsFile(sheets)) return {sheets};
+  std::vector<std::string> files = base::ListFiles(sheets, ".csv");
+  if (files.empty()) throw base::Error("{}: neither a sheet nor a folder with sheets", sheets);
+  for (std::string& file : files) file.insert(0, sheets.ends_with('/') ? sheets : sheets + "/");
+  return files;
+}
+
+std::string SheetRegion(const std::string& sheet) {
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  fs::path path = fs::weakly_canonical(sheet, ignored);
+  if (path.empty()) path = fs::absolute(sheet, ignored);
+  const fs::path region = path.parent_path().parent_path();
+  return region.parent_path().filename() == kSheetsFolder ? region.filename().string() : "";
+}
+
+std::map<std::string, size_t> ExportSheets(const std::vector<SheetTarget>& sheets) {
   struct Output {
-    std::string sheet;
+    const SheetTarget* target = nullptr;
+    std::string name;
+    std::string file;  // below the region's folder
     std::string text;
   };
-  std::map<std::string, Output> outputs;
-  for (const std::string& sheet : SheetFiles(sheets)) {
+  // By folder and lower-cased file, since the workstations' file systems are blind to case.
+  std::map<std::pair<std::string, std::string>, Output> outputs;
+  for (const SheetTarget& target : sheets) {
+    const std::string& sheet = target.sheet;
     const std::string name = base::FileStem(sheet);
-    const auto [output, is_new] =
-        outputs.try_emplace(name, Output{sheet, ExportSheet(base::ReadFile(sheet), sheet)});
-    if (!is_new) {
-      throw base::Error("{}: dataset {} already has the sheet {}", sheet, name,
-                        output->second.sheet);
+    RequireDatasetName(sheet, name);
+    const std::string file = lua::ModuleFileName(name);
+    const auto key = std::pair(target.region_folder, base::AsciiLower(file));
+    if (const auto found = outputs.find(key); found != outputs.end()) {
+      const Output& first = found->second;
+      if (first.name == name) {
+        throw base::Error("{}: dataset {} already has the sheet {}", sheet, name,
+                          first.target->sheet);
+      }
+      throw base::Error("{}: dataset {} makes the file {}, and the sheet {} makes {}{}", sheet,
+                        name, file, first.target->sheet, first.file,
+                        first.file == file ? "" : ": one file where case does not count");
     }
+    outputs.emplace(key, Output{&target, name, file, ExportSheet(base::ReadFile(sheet), sheet)});
   }
-  for (const auto& [name, output] : outputs) {
-    base::UpdateFile(DatasetFile(region_folder, name), output.text);
+  std::map<std::string, size_t> counts;
+  for (const auto& [key, output] : outputs) {
+    base::UpdateFile(key.first + "/" + output.file, output.text);
+    ++counts[key.first];
   }
-  return outputs.size();
+  return counts;
+}
+
+size_t ExportSheets(const std::string& sheets, const std::string& region_folder) {
+  std::vector<SheetTarget> targets;
+  for (std::string& sheet : SheetFiles(sheets))
+    targets.push_back({std::move(sheet), region_folder});
+  return ExportSheets(targets)[region_folder];
 }
 
 }  // namespace orvik::dataset

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvik::dataset {
 
@@ -9,8 +11,25 @@ namespace orvik::dataset {
 // Equal sheets give equal bytes, whatever the order of their rows and columns.
 std::string ExportSheet(std::string_view text, const std::string& source);
 
-// Exports one sheet, or every sheet below a folder, into a region's folder, and answers how many.
-// Nothing is written unless every sheet is sound.
+// The folder that holds the regions' sheets, as `data/<region>/<family>/<dataset>.csv`.
+inline constexpr std::string_view kSheetsFolder = "data";
+
+// The sheet itself, or every sheet below a folder, in byte order. Throws when there is none.
+std::vector<std::string> SheetFiles(const std::string& sheets);
+
+// The region whose sheets folder holds a sheet; empty for a sheet that lies elsewhere.
+std::string SheetRegion(const std::string& sheet);
+
+struct SheetTarget {
+  std::string sheet;
+  std::string region_folder;  // where its dataset file goes
+};
+
+// Exports sheets, and answers how many went into each region's folder. Nothing is written unless
+// every sheet is sound and each makes a dataset file of its own, also where case does not count.
+std::map<std::string, size_t> ExportSheets(const std::vector<SheetTarget>& sheets);
+
+// Exports SheetFiles(sheets) into one region's folder, and answers how many.
 size_t ExportSheets(const std::string& sheets, const std::string& region_folder);
 
 }  // namespace orvik::dataset

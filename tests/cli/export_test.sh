@@ -1,0 +1,47 @@
+source "$ORVIK_SOURCE/tests/support/check.sh"
+database=$ROOT/Assets/StreamingAssets/Database
+sheet() { printf 'masked,false\nhash,2059388342\nfield,a\ntype,int\ndefault,0\n7,%s\n' "$1"; }
+
+# Sheets in data/<region>/ go to that region, and a --region that says otherwise is refused.
+mkdir -p data/Korea/growth data/China/growth
+sheet 1 >data/Korea/growth/level.csv
+sheet 2 >data/China/growth/level.csv
+"$ORVIK" export data/Korea --root "$ROOT" >/dev/null
+expect_output "Exported 1 dataset to $database/China" "$ORVIK" export data/China --root "$ROOT"
+expect_output "[7].a = 1" "$ORVIK" print level --root "$ROOT"
+expect_output "[7].a = 2" "$ORVIK" print level --root "$ROOT" --region China
+expect_failure "a sheet of the region China, but --region says Korea" \
+  "$ORVIK" export data/China --root "$ROOT" --region Korea
+expect_output "to $database/Korea" "$ORVIK" export data --root "$ROOT"
+
+# A sheet elsewhere goes to --region, which must be a region already.
+sheet 3 >loose.csv
+expect_failure 'unknown region "Kroea": '"$database has only China, Korea" \
+  "$ORVIK" export loose.csv --root "$ROOT" --region Kroea
+[[ ! -e $database/Kroea ]] || fail "a misspelt region made a folder"
+expect_failure '"../x" is no region' "$ORVIK" export loose.csv --root "$ROOT" --region ../x
+
+# Names that make one file, or a hidden one, are refused with both sheets, and nothing is written.
+while read -r first second error; do
+  rm -rf sheets && mkdir sheets
+  sheet 1 >"sheets/$first.csv"
+  sheet 1 >"sheets/$second.csv"
+  expect_failure "$error" "$ORVIK" export sheets --root "$ROOT"
+done <<'CASES'
+a.b a..b sheets/a..b.csv: "a..b" is no dataset name
+x .x sheets/.x.csv: ".x" is no dataset name
+world_lv World_LV the sheet sheets/World_LV.csv makes World_LV.lua: one file where case does not count
+a.b A.B sheets/a.b.csv: dataset a.b makes the file a/b.lua, and the sheet sheets/A.B.csv makes A/B.lua
+CASES
+rm -rf sheets && mkdir sheets && sheet 1 >sheets/..csv
+expect_failure 'sheets/..csv: "." is no dataset name' "$ORVIK" export sheets --root "$ROOT"
+[[ ! -e $database/Korea/a && ! -e $database/Korea/.lua ]] || fail "a refused export wrote files"
+
+# A killed run's drafts go at the next run; those of a live process stay.
+rm -rf sheets && mkdir sheets && sheet 1 >sheets/kept.csv
+sleep 100 & live=$!
+touch "$database/Korea/kept.lua.999999999-0.tmp" "$database/Korea/kept.lua.$live-0.tmp"
+"$ORVIK" export sheets --root "$ROOT" >/dev/null
+kill $live
+[[ ! -e $database/Korea/kept.lua.999999999-0.tmp ]] || fail "a stale draft stayed"
+[[ -e $database/Korea/kept.lua.$live-0.tmp ]] || fail "a live process's draft went"
