@@ -18,7 +18,7 @@ Motion::Motion(Object& object, const TimelineContainer& container, ActorTree& tr
     if (path->points.size() == needed) {
       const bool looks = path->orientation == Orientation::kLookAt;
       paths_.push_back({path->start_time, path, looks ? tree.Resolve(path->look_at) : nullptr});
-    } else if (!path->points.empty()) {
+    } else {
       stage.Warn(fmt::format("a path of \"{}\" has {} points where its solver takes {}",
                              object.path, path->points.size(), needed));
     }

@@ -7,9 +7,22 @@
 #include "orvik/lua/package.h"
 
 namespace orvik::cutscene {
+namespace {
+
+// Real seconds. The longest sequence lasts a minute; a host plays frame by frame, so a sequence of
+// days would hold it for as long.
+constexpr double kLongestPlay = 3600;
+
+}  // namespace
 
 CutsceneSequence ParseSequence(std::string_view text, const std::string& source, const Warn& warn) {
   auto sequence = ReadRecord<CutsceneSequence>(text, source, warn);
+  if (const double real = sequence.duration / sequence.playback_rate; !(real <= kLongestPlay)) {
+    throw base::Error(
+        "{}: Duration: {} seconds at a PlaybackRate of {} would play for {:.6g} seconds; a "
+        "sequence plays for {:.6g} at most",
+        source, sequence.duration, sequence.playback_rate, real, kLongestPlay);
+  }
   if (sequence.version != kFormatVersion) {
     warn(fmt::format("{}: Version: {} is read as {}", source, sequence.version, kFormatVersion));
   }

@@ -16,6 +16,9 @@ TEST(Reader, NamesTheFileAndTheFieldOfAFault) {
   const std::string cases[][3] = {
       {"Duration = 7,", "", "f.lua: Duration: expected a number, got nothing"},
       {"PlaybackRate = 1", "PlaybackRate = 0", "f.lua: PlaybackRate: must be 0.01 or more"},
+      {"Duration = 7", "Duration = 1e308",
+       "f.lua: Duration: 1e+308 seconds at a PlaybackRate of 1"},
+      {"Duration = 7", "Duration = 3601", "would play for 3601 seconds; a sequence plays for 3600"},
       {"IsLoopping = false", "IsLoopping = 0", "IsLoopping: expected true or false, got 0"},
       {"Version = 14", "Version = 1e12", "Version: expected a whole number of 32 bits"},
       {"Version = 14", "Version = 14, 5", "f.lua: a record cannot have list items"},

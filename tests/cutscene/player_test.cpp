@@ -205,6 +205,8 @@ TEST(Player, DropsWhatCannotBePlayedWithAWarning) {
   EXPECT_THAT(log, HasSubstr("3.00 line    ends"));
   EXPECT_THAT(Played(Fixture("motion", {{"QuadraticSpline", "CubicBezierSpline"}})),
               HasSubstr("a path of \"quadratic\" has 3 points where its solver takes 4"));
+  EXPECT_THAT(Played(Fixture("motion", {{"Keyframes = {{0, 0, 0}, {4, 8, 0}, {8, 0, 0}},", ""}})),
+              HasSubstr("a path of \"quadratic\" has 0 points where its solver takes 3"));
 }
 
 TEST(Player, LoopsAtItsPlaybackRate) {
