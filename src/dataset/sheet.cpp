@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -206,12 +205,9 @@ class SheetParser {
     return context_.NewValue(cell);
   }
 
-  // The lowest integer has no literal: the interpreter would read it back as a float.
   lua::Integer WholeNumber(std::string_view field, std::string_view cell) const {
     const std::optional<lua::Integer> number = base::ParseInteger(base::Strip(cell));
-    if (!number || *number == std::numeric_limits<lua::Integer>::min()) {
-      FailCell(field, "a whole number", cell);
-    }
+    if (!number) FailCell(field, "a whole number", cell);
     return *number;
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -266,16 +267,21 @@ void TextParser::PushNumber() {
   if (const char first = Peek(); !base::IsDigit(first) && first != '.') FailExpecting("a number");
 
   const char* const end = rest_.data() + rest_.size();
-  const auto reads_as = [this, end](auto& number) {
-    const auto [stop, error] = std::from_chars(rest_.data(), end, number);
+  const auto reads_as = [this, end](auto& number, auto... base) {
+    const auto [stop, error] = std::from_chars(rest_.data(), end, number, base...);
     if (error != std::errc() || (stop != end && (base::IsNameByte(*stop) || *stop == '.'))) {
       return false;
     }
     rest_ = {stop, end};
     return true;
   };
-  // As in the interpreter, digits that overflow an integer make a float.
-  if (lua_Integer integer = 0; reads_as(integer)) {
+  // Hexadecimal digits make an integer, which wraps as in the interpreter. Files write the lowest
+  // integer so, since in decimal it would read as a float.
+  if (std::uint64_t bits = 0; rest_.starts_with("0x") || rest_.starts_with("0X")) {
+    rest_.remove_prefix(2);
+    if (!reads_as(bits, 16)) FailExpecting("hexadecimal digits");
+    lua_pushinteger(state_, static_cast<lua_Integer>(negative ? 0 - bits : bits));
+  } else if (lua_Integer integer = 0; reads_as(integer)) {
     lua_pushinteger(state_, negative ? -integer : integer);
   } else if (double number = 0; reads_as(number)) {
     lua_pushnumber(state_, negative ? -number : number);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -146,6 +147,10 @@ class TextWriter {
     const bool is_file = options_.dialect == Dialect::kFile;
     if (number.IsInteger()) {
       const lua::Integer integer = number.AsInteger();
+      if (is_file && integer == std::numeric_limits<lua::Integer>::min()) {
+        out_ += "0x8000000000000000";  // in decimal it would read as a float
+        return;
+      }
       if (is_file || (integer > -kShortInteger && integer < kShortInteger)) {
         const fmt::format_int digits(integer);
         out_.append(digits.data(), digits.size());

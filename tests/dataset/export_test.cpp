@@ -1,5 +1,7 @@
 #include "orvik/dataset/export.h"
 
+#include <limits>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -89,6 +91,24 @@ TEST_F(Export, TheDeepestListLoadsBothWays) {
   for (const lua::Value& dataset :
        {state.Compile(file, "t").Call(), ParseDatasetFile(state, file, "t.lua")}) {
     EXPECT_EQ(Text(dataset.Get(1).Get("boom")), deepest);
+  }
+}
+
+TEST_F(Export, TheWidestIntegersStayIntegersBothWays) {
+  constexpr lua::Integer kLowest = std::numeric_limits<lua::Integer>::min();
+  constexpr lua::Integer kHighest = std::numeric_limits<lua::Integer>::max();
+  const std::string sheet =
+      fmt::format("masked,false\nhash,{}\nfield,a\ntype,int\ndefault,0\n", HashString("a")) +
+      "-9223372036854775808,9223372036854775807\n"
+      "9223372036854775807,-9223372036854775808\n";
+  const std::string file = ExportSheet(sheet, "t.csv");
+  for (const lua::Value& dataset :
+       {state.Compile(file, "t").Call(), ParseDatasetFile(state, file, "t.lua")}) {
+    const lua::Value lowest = dataset.Get(kLowest).Get("a");
+    const lua::Value highest = dataset.Get(kHighest).Get("a");
+    ASSERT_TRUE(lowest.IsInteger() && highest.IsInteger());
+    EXPECT_EQ(lowest.AsInteger(), kHighest);
+    EXPECT_EQ(highest.AsInteger(), kLowest);
   }
 }
 
