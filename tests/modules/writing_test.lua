@@ -120,6 +120,9 @@ check.case("a file writer indents each call and starts its file anew", function(
   writer.close()
   check.equal(check.read_file("out.txt"), "\t\t\ta\nb1\tc")
   check.raises("closed", writer.write, "late")
+  tool.CreateFileWriter("out.txt", "w").write("unclosed")
+  collectgarbage()
+  check.equal(check.read_file("out.txt"), "unclosed", "a writer that is collected replaces its file")
 
   check.equal(check.written(tool.CreateFileWriter("/no/such/file", "w").write, "x"), "x")
   local full = tool.CreateFileWriter("/dev/full", "w")

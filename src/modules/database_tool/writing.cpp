@@ -85,10 +85,13 @@ void CheckReadable(lua::Context context, const std::string& file, const std::str
   try {
     dataset::ParseDatasetFile(context, text, file);
   } catch (const base::Error& error) {
-    throw base::Error(
-        "TrimDatasetFile: {}; a shared table must be written, by name2value and tableIds, before "
-        "whatever names it",
-        error.what());
+    const std::string_view problem = error.what();
+    const bool unwritten =
+        problem.find("unknown name") != problem.npos || problem.find("is not set") != problem.npos;
+    throw base::Error("TrimDatasetFile: the reference host would not load the file: {}{}", problem,
+                      unwritten ? "; a shared table must be written, by name2value and tableIds, "
+                                  "before whatever names it"
+                                : "");
   }
 }
 
