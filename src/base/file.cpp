@@ -141,14 +141,15 @@ Draft::Draft(const std::string& path) : path_(path) {
   target_ = exists ? fs::canonical(path).string() : path;
   file_ = CreateBeside(target_, name_);
   if (!file_) Fail("write", path);
-  if (exists) {
-    mode_ = static_cast<int>(old.st_mode & 0777);
-    fchmod(fileno(file_.get()), static_cast<mode_t>(mode_));  // not every file system has them
-  }
+  if (exists) fchmod(fileno(file_.get()), old.st_mode & 0777);  // not every file system has them
 }
 
 Draft::~Draft() {
   ForgetAtExit(this);
+  Abandon();
+}
+
+void Draft::Abandon() {
   if (!file_) return;
   file_.reset();
   if (!name_.empty()) std::remove(name_.c_str());
@@ -157,7 +158,9 @@ Draft::~Draft() {
 void Draft::Write(std::string_view content) {
   if (!file_) throw Error("cannot write {}: the file is closed", path_);
   if (!content.empty() && std::fwrite(content.data(), content.size(), 1, file_.get()) != 1) {
-    Fail("write", path_);
+    const int reason = errno;
+    Abandon();  // what was written is incomplete, and never takes the old file's place
+    Fail("write", path_, reason);
   }
 }
 

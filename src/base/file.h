@@ -41,21 +41,22 @@ class Draft {
   ~Draft();
 
   bool is_open() const { return file_ != nullptr; }
+  // A write that fails closes the draft, which then never replaces the target.
   void Write(std::string_view content);
   // Replaces the target with what was written, keeping its permissions, and closes the draft.
   void Commit();
 
-  // Commits every open draft when the process ends by exit(), as a script's os.exit does, since
-  // then no destructor runs: what a script wrote and did not close is kept as the C library keeps
-  // it.
+  // Has the draft committed, if it is still open, when the process ends by exit(), as a script's
+  // os.exit does: no destructor runs then, and a file that a script left open is still kept.
   void CommitAtExit();
 
  private:
+  void Abandon();
+
   std::string path_;
   std::string target_;
-  std::string name_;
+  std::string name_;  // empty when the target is a device or a pipe, which is written directly
   File file_;
-  int mode_ = -1;  // the old file's permissions, or -1 for a new file
 };
 
 // Removes the drafts beside `path` whose process has ended.

@@ -37,7 +37,7 @@ void Warn(lua::Context context, const std::string& warning) {
 }
 
 // The tables that were registered as datasets. Nothing in such a table tells it from an inner
-// node of `Database`, since writing a dataset takes its `__name`.
+// node of `Database`, since a script may take its `__name` out.
 Value KnownDatasets(lua::Context context) {
   Value known = context.Registry().Subtable("orvik.datasets");
   if (!known.Metatable()) known.SetMetatable(context.NewRecord({{"__mode", "k"}}));
