@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "orvik/game/modes/arena.h"
 #include "orvik/game/modes/battles.h"
@@ -166,6 +170,126 @@ TEST(Battles, ScoresAndWeeklyPlacesPay) {
   EXPECT_THAT(ChaosWeekReward(weekly, 5, 10), Contains(ItemCount{20821, 1}));
   EXPECT_THAT(ChaosWeekReward(weekly, 5, 11), SizeIs(3));
   EXPECT_THAT(ChaosWeekReward(weekly, 5, 501), IsEmpty());
+}
+
+// Ids a look may take, as ranges; wing series above 100000 step by 1000.
+using Ids = std::vector<std::pair<int, int>>;
+
+bool AmongIds(const Ids& ids, int id) {
+  return std::ranges::any_of(ids, [id](const std::pair<int, int>& range) {
+    const int step = range.first > 100000 ? 1000 : 1;
+    return id >= range.first && id <= range.second && (id - range.first) % step == 0;
+  });
+}
+
+struct LookOfLevel {
+  int level;
+  std::set<std::pair<int, int>> pieces;  // the level digits of equip1 and equip2
+  Ids honours, costumes, body_glows, foot_glows, wings;
+};
+
+// Every combatant look but those of keys 10001 to 10014, whose wings and honours are fixed apart,
+// keeps to what its enhancement level allows.
+TEST(Battles, EveryLookKeepsToItsEnhancementLevel) {
+  const Ids none = {{0, 0}};
+  const LookOfLevel looks[] = {
+      {0, {{30, 30}, {80, 80}}, none, none, none, none, none},
+      {20, {{30, 30}}, {{1, 2}}, {{0, 0}, {2, 3}, {5, 6}}, none, none, none},
+      {40, {{50, 50}}, {{2, 3}}, {{0, 0}, {2, 3}, {5, 6}}, none, none, none},
+      {50,
+       {{70, 50}},
+       {{2, 4}},
+       {{0, 0}, {2, 6}},
+       none,
+       {{0, 0}, {10001, 10003}},
+       {{10001, 10003}, {50001, 50003}}},
+      {60,
+       {{70, 70}},
+       {{2, 5}},
+       {{0, 0}, {2, 6}},
+       none,
+       {{10001, 10003}},
+       {{50001, 50003}, {100001, 102001}}},
+      {70,
+       {{80, 70}},
+       {{4, 6}},
+       {{0, 0}, {2, 6}},
+       {{0, 0}, {10001, 10003}},
+       {{10004, 10006}},
+       {{50001, 50003}, {100001, 104001}}},
+      {80,
+       {{80, 80}},
+       {{4, 8}},
+       {{2, 6}},
+       {{10001, 10005}},
+       {{10004, 10008}},
+       {{50001, 50001}, {100001, 105001}, {201001, 201001}}},
+      {90,
+       {{90, 80}},
+       {{6, 9}},
+       {{2, 6}},
+       {{10003, 10008}},
+       {{10005, 10010}},
+       {{101001, 105001}, {201001, 202001}, {205001, 205001}}},
+      {100,
+       {{90, 90}, {90, 80}, {70, 70}},
+       {{6, 17}},
+       {{2, 10}},
+       {{10003, 10010}},
+       {{10003, 10011}},
+       {{101001, 105001}, {200001, 207001}}},
+      {120,
+       {{90, 90}, {80, 70}},
+       {{10, 17}},
+       {{11, 18}},
+       {{10007, 10014}},
+       {{10007, 10014}},
+       {{208001, 211001}, {300001, 303001}}},
+      {140,
+       {{90, 90}, {80, 80}, {70, 50}},
+       {{10, 17}},
+       {{19, 26}},
+       {{10003, 10008}},
+       {{10003, 10008}},
+       {{301001, 301001}, {304001, 310001}}},
+  };
+  const std::map<int, int> first_costume_of_ten = {{100, 3}, {120, 11}, {140, 19}};
+  for (const Row& row : Shipped("battlefield_single")) {
+    if (row.key() >= 10001 && row.key() <= 10014) continue;
+    SCOPED_TRACE(row.key());
+    const int level = row.Int("intenslevel");
+    const auto look = std::ranges::find(looks, level, &LookOfLevel::level);
+    ASSERT_NE(look, std::end(looks)) << level;
+    const int career = row.Int("career");
+    const int equip1 = row.Int("equip1");
+    const int equip2 = row.Int("equip2");
+    EXPECT_EQ(equip1 / 1000000, career);
+    EXPECT_EQ(equip2 / 1000000, career);
+    EXPECT_EQ(equip1 % 10000, 201);
+    EXPECT_EQ(equip2 % 10000, 203);
+    EXPECT_TRUE(look->pieces.contains({equip1 / 1000 % 1000, equip2 / 1000 % 1000}))
+        << equip1 << " " << equip2;
+    const int honour = row.Int("honor");
+    const int costume = row.Int("fashion_clothes");
+    const int body = row.Int("light_show_body");
+    const int foot = row.Int("light_show_foot");
+    const int wing = row.Int("wing");
+    EXPECT_TRUE(AmongIds(look->honours, honour)) << honour;
+    EXPECT_TRUE(AmongIds(look->costumes, costume)) << costume;
+    EXPECT_TRUE(AmongIds(look->body_glows, body)) << body;
+    EXPECT_TRUE(AmongIds(look->foot_glows, foot)) << foot;
+    EXPECT_TRUE(AmongIds(look->wings, wing)) << wing;
+    if (honour >= 10) {
+      EXPECT_EQ(costume, first_costume_of_ten.at(level) + honour - 10);
+      EXPECT_EQ(body, foot);
+      if (level == 100) {
+        EXPECT_EQ(wing, 200001 + 1000 * (honour - 10));
+      }
+    } else if (level == 100) {
+      EXPECT_LE(costume, 6);
+      EXPECT_TRUE(AmongIds({{101001, 105001}, {201001, 202001}, {205001, 205001}}, wing)) << wing;
+    }
+  }
 }
 
 }  // namespace
