@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "orvik/game/modes/arena.h"
 #include "orvik/game/modes/battles.h"
 #include "orvik/game/modes/daily.h"
@@ -46,13 +49,36 @@ TEST(References, ActivitiesAgreeWithTheirGrades) {
   }
 }
 
-TEST(References, NamedActivitiesExist) {
-  ExpectKeysOf("daily", "preachEXP_up", "dailyid");
+TEST(References, NamedActivitiesExist) { ExpectKeysOf("daily", "preachEXP_up", "dailyid"); }
+
+// An achievement is gated by one of the activities or host functions that the catalogue knows, and
+// its button opens the panel of that gate.
+TEST(References, AchievementGatesAreKnownAndOpenTheirPanels) {
+  const std::set<int> activities = {2,  4,  5,  6,  7,  8,  10, 11, 12, 13, 21,
+                                    23, 24, 25, 29, 32, 39, 40, 41, 42, 43, 44};
+  const std::map<int, int> function_panels = {{501, 501},   {1700, 1700}, {1900, 1900},
+                                              {2900, 2900}, {7000, 7000}, {2500, 2502},
+                                              {100, 4500}};
   for (const Row& achievement : Shipped("achievement")) {
+    SCOPED_TRACE(achievement.key());
     const std::vector<int> gate = achievement.Ints("show_ui");
-    if (gate.empty() || gate[0] != 1) continue;
-    EXPECT_TRUE(Shipped("daily").Find(gate.at(1))) << achievement.key();
-    EXPECT_THAT(achievement.Ints("Relation_UI"), testing::ElementsAre(1100, gate[1]));
+    const std::vector<int> panel = achievement.Ints("Relation_UI");
+    if (gate.empty()) continue;
+    ASSERT_EQ(gate.size(), 2);
+    switch (gate[0]) {
+      case 1:
+        EXPECT_TRUE(activities.contains(gate[1])) << gate[1];
+        EXPECT_TRUE(Shipped("daily").Find(gate[1]));
+        EXPECT_THAT(panel, testing::ElementsAre(1100, gate[1]));
+        break;
+      case 2:
+        ASSERT_TRUE(function_panels.contains(gate[1])) << gate[1];
+        EXPECT_THAT(panel, testing::ElementsAre(function_panels.at(gate[1]), 0));
+        break;
+      default:
+        EXPECT_THAT(gate, testing::ElementsAre(3, 303));
+        EXPECT_THAT(panel, testing::ElementsAre(1403, 303));
+    }
   }
 }
 
