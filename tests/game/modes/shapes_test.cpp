@@ -1,5 +1,14 @@
 #include <climits>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "orvik/base/project_folders.h"
 #include "support/dataset_shapes.h"
 #include "support/shipped.h"
 
@@ -78,6 +87,61 @@ TEST(Shapes, TheLaterCombatantsComeToAbout52Kilobytes) {
   const size_t bytes = test::ShippedFileOf("battlefield_single").RowTextBetween(10015, LLONG_MAX);
   EXPECT_GT(bytes, 50000);
   EXPECT_LT(bytes, 54000);
+}
+
+// The shared tables of a built file as text without spaces, each with the tables it names written
+// out in place, so that a list reads as its values whether or not its members are shared too.
+std::set<std::string> SharedTablesOf(const std::string& name) {
+  std::ifstream in(base::ProjectFolders{ORVIK_CLIENT}.Region("Korea") + "/" + name + ".lua");
+  static const std::regex start(R"(^(?:local )?(__rt_\d+|__rt\[\d+\]) = (.*)$)");
+  static const std::regex reference(R"(__rt_\d+|__rt\[\d+\])");
+  std::vector<std::pair<std::string, std::string>> written;  // in the file's order
+  std::string line;
+  std::smatch match;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (std::regex_match(line, match, start)) {
+      written.emplace_back(match[1], "");
+      line = match[2];
+      inside = true;
+    } else if (!line.empty() && line[0] != '\t' && line[0] != '}' && line[0] != '{') {
+      inside = false;
+    }
+    if (!inside) continue;
+    for (const char c : line) {
+      if (c != '\t' && c != ' ') written.back().second += c;
+    }
+  }
+  std::map<std::string, std::string> by_name;
+  std::set<std::string> texts;
+  for (const auto& [table, text] : written) {
+    std::string out;  // a table names only tables written before it
+    auto from = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it) {
+      out.append(from, (*it)[0].first).append(by_name.at(it->str()));
+      from = (*it)[0].second;
+    }
+    out.append(from, text.cend());
+    texts.insert(out);
+    by_name[table] = std::move(out);
+  }
+  return texts;
+}
+
+TEST(Shapes, TheActivityWindowsAreSharedAsListedAndEachQuarterHourOnItsOwn) {
+  std::set<std::string> expected = {
+      "{{1200,1230}}",
+      "{{1185,1200}}",
+      "{{1200,1220}}",
+      "{{1080,1380}}",
+      "{{700,720},{1060,1080}}",
+      "{{0,1430}}",
+      "{{720,725},{780,785},{840,845},{900,905},{960,965},{1020,1025},{1320,1325},{1380,1385}}"};
+  for (int hour = 10; hour <= 23; ++hour) {
+    expected.insert("{" + std::to_string(hour * 60) + "," + std::to_string(hour * 60 + 15) + "}");
+  }
+  const std::set<std::string> shared = SharedTablesOf("daily");
+  for (const std::string& windows : expected) EXPECT_TRUE(shared.contains(windows)) << windows;
 }
 
 }  // namespace
