@@ -1,14 +1,22 @@
 -- A monster, m_207, makes its entrance.
 return {
   duration = 7.8,
-  music = "battle_boss2",
+  first_index = 1,
   cast = {
-    {model = "m_207", actions = {{clip = "spawn", from = 1}, {clip = "baseattack", from = 4.5}}},
+    {
+      model = "m_207",
+      actions = {
+        {clip = "idle", from = 0, length = 1, loop = true},
+        {clip = "cs_kneel", from = 1, length = 1.6},
+        {clip = "idle", from = 2.6, length = 1, loop = true},
+      },
+      keys = {0},
+    },
   },
   shots = {
-    {from = 0, move = "crane", angle = -70},
-    {from = 4, move = "shake", on = "m_207", angle = -40},
+    {from = 0.02, move = "push", angle = -70, keys = 3},
+    {from = 4, move = "still", on = "m_207", angle = -40},
   },
-  effects = {{asset = "cutscene/map_10000@cs_id_2", from = 1, on = "m_207"}},
-  sounds = {{asset = "sc1_4", from = 1}},
+  sounds = {{asset = "sc1_4", from = 1.2, length = 1.8}},
+  leftovers = {{kind = "keys", at = "USCamera"}},
 }

@@ -1,9 +1,17 @@
 -- A monster, m_123, makes its entrance.
 return {
   duration = 6.3,
-  music = "battle_boss2",
-  cast = {{model = "m_123", actions = {{clip = "spawn", from = 1}}}},
-  shots = {{from = 0, move = "push", angle = -70}},
-  effects = {{asset = "cutscene/map_10000@cs_id_5", from = 1, on = "m_123"}},
-  sounds = {{asset = "sc1_2", from = 1}},
+  first_index = 1,
+  cast = {
+    {
+      model = "m_123",
+      actions = {
+        {clip = "idle", from = 0, length = 1, loop = true},
+        {clip = "cs_point", from = 1, length = 1.6},
+        {clip = "idle", from = 2.6, length = 1, loop = true},
+      },
+    },
+  },
+  shots = {{from = 0.01, move = "still", angle = -70}},
+  sounds = {{asset = "map1", from = 0, length = 122.59}},
 }

@@ -1,9 +1,31 @@
 -- A monster, m_64, makes its entrance.
 return {
   duration = 3.3,
-  music = "battle_boss1",
-  cast = {{model = "m_64", actions = {{clip = "spawn", from = 1}}}},
-  shots = {{from = 0, move = "push", angle = 120}},
-  effects = {{asset = "cutscene/map_10000@cs_id_6", from = 1, on = "m_64"}},
-  sounds = {{asset = "sc1_2", from = 1}},
+  first_index = 1,
+  cast = {
+    {
+      model = "m_64",
+      actions = {
+        {clip = "idle", from = 0, length = 1, loop = true},
+        {clip = "cs_surprise", from = 1, length = 1.6},
+        {clip = "idle", from = 2.6, length = 1, loop = true},
+      },
+      keys = {1, 3, 4.5},
+      walk = {0, 0, 2},
+    },
+  },
+  shots = {{from = 0.02, move = "still", angle = 120, keys = 1}},
+  fades = {
+    {
+      from = 0,
+      length = 1.2,
+      shape = "in",
+      curve = {{0, 1.06, 0}, {1.2, 0, 0}},
+      at = "[Folder]",
+    },
+  },
+  sounds = {
+    {asset = "battle_boss1", from = 0, length = 64.8},
+    {asset = "sc1_2", from = 1, length = 0.3},
+  },
 }

@@ -1,20 +1,29 @@
 -- The player comes to speak with n_4.
 return {
   duration = 16,
-  music = "map1",
-  cast = {
-    {model = "n_4"},
-    {model = "player_1_1", self = true, arrives = 2},
-  },
+  cast = {{model = "n_4", keys = {0}}, {model = "player_1_1", self = true, arrives = 2}},
   shots = {
-    {from = 0, move = "track", angle = 120},
+    {from = 0.04, move = "still", angle = 120, keys = 1},
+    {from = 8, move = "still", on = "player_1_1", angle = 25},
     {from = 4, move = "still", on = "n_4", angle = 25},
-    {from = 8, move = "push", on = "player_1_1", angle = 25},
-    {from = 12, move = "track", on = "n_4", angle = -40},
+    {from = 12, move = "still", on = "n_4", angle = -40},
   },
-  lines = {
-    {subtitle = 245, from = 2.5},
-    {subtitle = 246, from = 6.5},
-    {subtitle = 247, from = 10.5, self = true},
+  fades = {
+    {
+      from = 12.9,
+      length = 0.8,
+      shape = "out",
+      curve = {{0, -0.07, 0}, {0.8, 1.18, 0}},
+      at = "Fade",
+    },
+    {
+      from = 0,
+      length = 0.8,
+      shape = "in",
+      curve = {{-0.05, 1.02, -1.07}, {0.4, 0.59, -1.27}, {0.8, 0, 0}},
+      back = true,
+      at = "Fade",
+    },
   },
+  sounds = {{asset = "map1", from = 0, length = 122.59}},
 }

@@ -1,15 +1,30 @@
 -- The player arrives and takes in the view.
 return {
   duration = 11.6,
-  music = "map1",
+  first_index = 1,
   cast = {
-    {model = "player_1_1", self = true, arrives = 3},
-    {model = "mount_39"},
+    {model = "player_1_1", self = true},
+    {model = "mount_39", keys = {0, 4, 6}, walk = {1.5, 0, 1.5}},
   },
   shots = {
-    {from = 0, move = "crane", angle = 60},
-    {from = 4, move = "push", on = "player_1_1", angle = 40},
-    {from = 7.5, move = "arc", on = "mount_39", angle = 40},
+    {from = 0.02, move = "still", angle = 60, keys = 1},
+    {from = 4, move = "still", on = "player_1_1", angle = 40},
+    {from = 7.5, move = "still", on = "mount_39", angle = 40},
   },
-  effects = {{asset = "cutscene/map_10001@cs_id_4", from = 0, length = 11.6}},
+  effects = {
+    {
+      asset = "cutscene/map_10001@cs_id_4",
+      from = 3,
+      length = 3,
+      position = {0.23, 0, -1.48},
+      turn = {0, -69, 0},
+    },
+    {
+      asset = "cutscene/map_10001@cs_id_4_1",
+      from = 6,
+      length = 2,
+      position = {-0.02, 0, 1.5},
+      turn = {0, 42, 0},
+    },
+  },
 }

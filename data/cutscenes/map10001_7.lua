@@ -1,18 +1,31 @@
 -- The player comes to speak with n_192. One of three built alike: map10001_5 to map10001_7.
 return {
   duration = 13,
-  music = "map1",
-  cast = {
-    {model = "n_192"},
-    {model = "player_2_1", self = true, arrives = 2},
-  },
+  cast = {{model = "n_192"}, {model = "player_2_1", self = true, arrives = 2}},
   shots = {
-    {from = 0, move = "arc", angle = 70},
+    {from = 0.01, move = "push", angle = 70, keys = 3},
     {from = 4.5, move = "still", on = "n_192", angle = -10},
-    {from = 8.5, move = "track", on = "player_2_1", angle = -90},
+    {from = 8.5, move = "still", on = "player_2_1", angle = -90},
   },
+  fades = {
+    {
+      from = 12.24,
+      length = 1,
+      shape = "out",
+      curve = {{0, 0, 0}, {1, 1.18, 0}},
+      at = "GameObject",
+    },
+    {
+      from = 0,
+      length = 0.7,
+      shape = "in",
+      curve = {{-0.03, 1, 0}, {0.35, 0.59, -1.43}, {0.7, 0, 0}},
+      at = "GameObject",
+    },
+  },
+  box = {from = 0, length = 14.2},
   lines = {
-    {subtitle = 258, from = 2.7},
-    {subtitle = 259, from = 6.7},
+    {subtitle = 247, from = 0.95, length = 5},
+    {subtitle = 249, from = 6.85, length = 5.8},
   },
 }

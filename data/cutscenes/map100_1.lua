@@ -1,9 +1,22 @@
 -- A monster, m_36, makes its entrance.
 return {
   duration = 6.5,
-  music = "battle_boss1",
-  cast = {{model = "m_36", actions = {{clip = "spawn", from = 1}}}},
-  shots = {{from = 0, move = "crane", angle = 60}},
-  effects = {{asset = "cutscene/map_100@cs_id_1", from = 1, on = "m_36"}},
-  sounds = {{asset = "sc1_3", from = 1}},
+  first_index = 1,
+  cast = {
+    {
+      model = "m_36",
+      actions = {
+        {clip = "idle", from = 0, length = 1, loop = true},
+        {clip = "cs_attack01", from = 1, length = 1.6},
+        {clip = "idle", from = 2.6, length = 1, loop = true},
+      },
+      keys = {3.91, 6, 8},
+      walk = {0, 0, 3},
+    },
+  },
+  shots = {{from = 0.03, move = "still", angle = 60, keys = 1}},
+  sounds = {
+    {asset = "ID9_1", from = 2, length = 2.5},
+    {asset = "ID9_2", from = 4.5, length = 1.6},
+  },
 }

@@ -1,14 +1,20 @@
 -- A monster, m_36, makes its entrance.
 return {
   duration = 8.5,
-  music = "battle_boss1",
+  first_index = 1,
   cast = {
-    {model = "m_36", actions = {{clip = "spawn", from = 1}, {clip = "baseattack", from = 5}}},
+    {
+      model = "m_36",
+      actions = {
+        {clip = "idle", from = 0, length = 1, loop = true},
+        {clip = "cs_getup", from = 1, length = 1.6},
+        {clip = "idle", from = 2.6, length = 1, loop = true},
+      },
+      keys = {0},
+    },
   },
   shots = {
-    {from = 0, move = "crane", angle = 90},
-    {from = 4, move = "shake", on = "m_36", angle = 25},
+    {from = 0, move = "push", angle = 90, keys = 3},
+    {from = 4, move = "still", on = "m_36", angle = 25},
   },
-  effects = {{asset = "cutscene/map_100@cs_id_2", from = 1, on = "m_36"}},
-  sounds = {{asset = "sc1_3", from = 1}},
 }

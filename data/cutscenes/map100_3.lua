@@ -1,14 +1,29 @@
 -- A monster, m_123, makes its entrance.
 return {
   duration = 8,
-  music = "battle_boss3",
+  first_index = 1,
+  observer_label = "Sequence_map100_2",
   cast = {
-    {model = "m_123", actions = {{clip = "spawn", from = 1}, {clip = "baseattack", from = 5}}},
+    {
+      model = "m_123",
+      actions = {
+        {clip = "idle", from = 0, length = 1, loop = true},
+        {clip = "cs_wave", from = 1, length = 2.1},
+      },
+      keys = {0},
+    },
   },
   shots = {
     {from = 0, move = "push", angle = 90},
-    {from = 4, move = "shake", on = "m_123", angle = 40},
+    {from = 4, move = "still", on = "m_123", angle = 40},
   },
-  effects = {{asset = "cutscene/map_100@cs_id_3", from = 1, on = "m_123"}},
-  sounds = {{asset = "sc1_2", from = 1}},
+  fades = {
+    {
+      from = 3.67,
+      length = 0.97,
+      shape = "dip",
+      curve = {{0, 0, 0}, {0.49, 1.13, 0}, {0.97, 0, 0}},
+      at = "Main",
+    },
+  },
 }

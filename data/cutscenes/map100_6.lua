@@ -1,14 +1,18 @@
 -- A monster, m_123, makes its entrance.
 return {
   duration = 8,
-  music = "battle_boss1",
+  first_index = 1,
   cast = {
-    {model = "m_123", actions = {{clip = "spawn", from = 1}, {clip = "baseattack", from = 5}}},
+    {
+      model = "m_123",
+      actions = {
+        {clip = "idle", from = 0, length = 1, loop = true},
+        {clip = "skill01", from = 1, length = 2.1},
+      },
+    },
   },
   shots = {
     {from = 0, move = "push", angle = 90},
-    {from = 4, move = "shake", on = "m_123", angle = -25},
+    {from = 4, move = "still", on = "m_123", angle = -25},
   },
-  effects = {{asset = "cutscene/map_100@cs_id_6", from = 1, on = "m_123"}},
-  sounds = {{asset = "sc1_1", from = 1}},
 }

@@ -3,16 +3,21 @@ return {
   duration = 16,
   position = {125.28, 21, 142.93},
   facing = -56,
-  music = "battle_boss1",
+  first_index = 1,
   cast = {
-    {model = "m_123", actions = {{clip = "spawn", from = 1}, {clip = "baseattack", from = 9.5}}},
+    {
+      model = "m_123",
+      actions = {
+        {clip = "idle", from = 0, length = 1, loop = true},
+        {clip = "hit", from = 1, length = 2.1},
+      },
+      keys = {0},
+    },
   },
   shots = {
     {from = 0, move = "push", angle = 120},
-    {from = 4, move = "shake", on = "m_123", angle = 25},
+    {from = 4, move = "still", on = "m_123", angle = 25},
     {from = 8, move = "still", on = "m_123", angle = 25},
-    {from = 12, move = "arc", on = "m_123", angle = -25},
+    {from = 12, move = "still", on = "m_123", angle = -25},
   },
-  effects = {{asset = "cutscene/map_101@cs_id_6", from = 1, on = "m_123"}},
-  sounds = {{asset = "sc1_3", from = 1}},
 }

@@ -1,14 +1,41 @@
 -- A monster, m_64, makes its entrance.
 return {
   duration = 7,
-  music = "battle_boss3",
   cast = {
-    {model = "m_64", actions = {{clip = "spawn", from = 1}, {clip = "baseattack", from = 4}}},
+    {
+      model = "m_64",
+      actions = {
+        {clip = "idle", from = 0, length = 1, loop = true},
+        {clip = "cs_fall", from = 1, length = 2.1},
+      },
+      keys = {3.91},
+    },
   },
   shots = {
-    {from = 0, move = "crane", angle = 60},
-    {from = 3.5, move = "shake", on = "m_64", angle = -40},
+    {from = 0, move = "push", angle = 60},
+    {from = 3.5, move = "still", on = "m_64", angle = -40},
   },
-  effects = {{asset = "cutscene/map_101@cs_id_7", from = 1, on = "m_64"}},
-  sounds = {{asset = "sc1_2", from = 1}},
+  fades = {
+    {
+      from = 9.62,
+      length = 1,
+      shape = "out",
+      curve = {{0, 0, 0}, {1, 1.05, 0}},
+      at = "Canvas",
+    },
+    {
+      from = 6.5,
+      length = 2.14,
+      shape = "out",
+      colour = {0.8, 0.9, 1, 1},
+      at = "Canvas",
+    },
+    {
+      from = 0,
+      length = 1.5,
+      shape = "in",
+      curve = {{0.02, 1, 0}, {1.5, 0, 0}},
+      at = "Canvas",
+    },
+  },
 }

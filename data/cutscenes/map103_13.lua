@@ -1,22 +1,28 @@
 -- The player fights m_64 and brings it down.
 return {
   duration = 12.3,
-  music = "battle_arena",
   cast = {
-    {model = "player_2_1", self = true, actions = {{clip = "cs_fight", from = 5}}},
-    {model = "m_64", arrives = 2, actions = {{clip = "dead", from = 8.5, hold = true}}},
+    {
+      model = "player_2_1",
+      self = true,
+      actions = {{clip = "cs_fight", from = 0, length = 1.1, loop = true}},
+    },
+    {model = "m_64", actions = {{clip = "cs_angry", from = 7.5, length = 3}}},
   },
   shots = {
-    {from = 0, move = "crane", angle = 90},
-    {from = 4, move = "shake", on = "player_2_1", angle = 40},
-    {from = 8, move = "track", on = "m_64", angle = 40},
+    {
+      from = 0,
+      move = "rig",
+      angle = 90,
+      model = "cam_map103_1",
+      clip = "cam_map103_fall",
+      clip_length = 8.8,
+    },
+    {from = 4, move = "still", on = "player_2_1", angle = 40},
+    {from = 8, move = "still", on = "m_64", angle = 40},
   },
-  effects = {
-    {asset = "cutscene/map_103@cs_id_13", from = 5, length = 2,
-     on = "player_2_1", slot = "RightHand"},
-  },
-  sounds = {
-    {asset = "ID9_1", from = 5},
-    {asset = "ID9_2", from = 8.5},
+  fades = {
+    {from = 11.95, length = 1.5, shape = "out", curve = {{0, 0, 0}, {1.5, 1.08, 0}}},
+    {from = 0, length = 2, shape = "in", curve = {{0.02, 1, 0}, {2, 0, 0}}},
   },
 }

@@ -2,15 +2,24 @@
 return {
   name = "Sequence_map1_2",
   duration = 13.5,
-  music = "battle_boss3",
-  cast = {
-    {model = "m_123", actions = {{clip = "spawn", from = 1}, {clip = "baseattack", from = 8}}},
-  },
+  cast = {{model = "m_123", actions = {{clip = "cs_laugh", from = 1, length = 1.8}}}},
   shots = {
-    {from = 0, move = "push", angle = 90},
-    {from = 4.5, move = "shake", on = "m_123", angle = 40},
+    {from = 0, move = "still", angle = 90},
+    {from = 4.5, move = "still", on = "m_123", angle = 40},
     {from = 9, move = "still", on = "m_123", angle = 40},
   },
-  effects = {{asset = "cutscene/map_1@cs_id_20002", from = 1, on = "m_123"}},
-  sounds = {{asset = "sc1_2", from = 1}},
+  fades = {
+    {
+      from = 6.42,
+      length = 0.97,
+      shape = "dip",
+      curve = {{0, 0, 0}, {0.49, 0.8, 0}, {0.97, 0, 0}},
+      at = "Fade",
+    },
+  },
+  sounds = {
+    {asset = "battle_boss3", from = 0, length = 13.5},
+    {asset = "sc1_2", from = 2, length = 0.9},
+    {asset = "sc1_3", from = 0, length = 2.2},
+  },
 }

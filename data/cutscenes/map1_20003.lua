@@ -2,17 +2,26 @@
 return {
   name = "Sequence_map1_3",
   duration = 10,
-  music = "map1",
-  cast = {
-    {model = "n_105"},
-    {model = "player_1_1", self = true, arrives = 2},
-  },
+  cast = {{model = "n_105", keys = {6.79}}, {model = "player_1_1", self = true}},
   shots = {
-    {from = 0, move = "crane", angle = 60},
+    {from = 0, move = "push", angle = 60},
     {from = 5, move = "still", on = "n_105", angle = 25},
   },
-  lines = {
-    {subtitle = 192, from = 2.5},
-    {subtitle = 193, from = 6},
+  fades = {
+    {
+      from = 0,
+      length = 0.7,
+      shape = "in",
+      curve = {
+        {-0.01, 1.04, 0},
+        {0.18, 0.84, -2.2},
+        {0.35, 0.59, -1.51},
+        {0.53, 0.31, -2.06},
+        {0.7, -0.13, 0},
+      },
+      at = "Screen",
+    },
+    {from = 8, length = 2, shape = "out", at = "Screen"},
   },
+  sounds = {{asset = "map1", from = 0, length = 122.59}},
 }

@@ -1,22 +1,56 @@
 -- The player fights m_123 and brings it down.
 return {
   duration = 13,
-  music = "battle_arena",
   cast = {
-    {model = "player_2_1", self = true, actions = {{clip = "cs_fight", from = 5}}},
-    {model = "m_123", arrives = 2, actions = {{clip = "dead", from = 9, hold = true}}},
+    {
+      model = "player_2_1",
+      self = true,
+      actions = {{clip = "cs_fight", from = 0, length = 1.1, loop = true}},
+    },
+    {model = "m_123", actions = {{clip = "cs_stagger", from = 7.5, length = 3}}},
   },
   shots = {
-    {from = 0, move = "crane", angle = 60},
-    {from = 4.5, move = "track", on = "player_2_1", angle = 40},
-    {from = 8.5, move = "arc", on = "m_123", angle = 40},
+    {
+      from = 0,
+      move = "rig",
+      angle = 60,
+      model = "cam_map1_3",
+      clip = "cam_map1_duel",
+      clip_length = 3.5,
+    },
+    {from = 4.5, move = "still", on = "player_2_1", angle = 40},
+    {from = 8.5, move = "still", on = "m_123", angle = 40},
+  },
+  fades = {
+    {
+      from = 0,
+      length = 1.5,
+      shape = "in",
+      curve = {{0, 0.99, 0}, {1.5, -0.01, 0}},
+      at = "FX",
+    },
+    {
+      from = 12.45,
+      length = 1,
+      shape = "out",
+      curve = {{0, 0, 0}, {1, 1.18, 0}},
+      at = "FX",
+    },
   },
   effects = {
-    {asset = "cutscene/map_1@cs_id_3", from = 5, length = 2,
-     on = "player_2_1", slot = "RightHand"},
-  },
-  sounds = {
-    {asset = "ID9_1", from = 5},
-    {asset = "ID9_2", from = 9},
+    {
+      asset = "cutscene/map_1@cs_id_3",
+      from = 5,
+      length = 3,
+      position = {-1.5, 0, -0.01},
+      turn = {0, 5, 0},
+    },
+    {
+      asset = "cutscene/map_1@cs_id_3_1",
+      from = 9,
+      length = 4.5,
+      position = {-0.8, 0, -1.27},
+      turn = {0, 153, 0},
+    },
   },
 }

@@ -1,17 +1,34 @@
 -- The player comes to speak with n_101.
 return {
   duration = 10.5,
-  music = "map1",
   cast = {
-    {model = "n_101"},
-    {model = "player_2_1", self = true, arrives = 2},
+    {
+      model = "n_101",
+      actions = {{clip = "idle", from = 1.2, length = 1.33, loop = true}},
+    },
+    {model = "player_2_1", self = true, keys = {0, 2, 4, 6}, walk = {4, 0, 0}},
   },
   shots = {
-    {from = 0, move = "track", angle = -70},
+    {from = 0, move = "push", angle = -70},
     {from = 5, move = "still", on = "n_101", angle = -40},
   },
-  lines = {
-    {subtitle = 184, from = 2.5},
-    {subtitle = 185, from = 6},
+  fades = {
+    {
+      from = 0,
+      length = 2,
+      shape = "in",
+      curve = {{-0.05, 1, 0}, {2, 0, 0}},
+      at = "Node",
+    },
+    {
+      from = 9.8,
+      length = 1.5,
+      shape = "out",
+      curve = {{0, 0, 0}, {1.5, 1.03, 0}},
+      at = "Node",
+    },
   },
+  box = {from = 2.4, length = 3.72},
+  lines = {{subtitle = 272, from = 3.4}},
+  sounds = {{asset = "map1", from = 0, length = 122.59}},
 }

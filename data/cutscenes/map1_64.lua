@@ -2,9 +2,8 @@
 return {
   name = "Sequence_map1",
   duration = 4,
-  music = "battle_boss2",
-  cast = {{model = "m_64", actions = {{clip = "spawn", from = 1}}}},
-  shots = {{from = 0, move = "crane", angle = 90}},
-  effects = {{asset = "cutscene/map_1@cs_id_64", from = 1, on = "m_64"}},
-  sounds = {{asset = "sc1_1", from = 1}},
+  cast = {{model = "m_64", actions = {{clip = "spawn", from = 1, length = 1.8}}, keys = {0}}},
+  shots = {{from = 0, move = "push", angle = 90, keys = 3}},
+  fades = {{from = 3.43, length = 2, shape = "out", at = "GameObject"}},
+  sounds = {{asset = "map1", from = 0, length = 3}, {asset = "sc1_1", from = 1, length = 1.4}},
 }

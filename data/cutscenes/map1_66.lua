@@ -1,26 +1,33 @@
 -- The player comes to speak with n_192.
 return {
   duration = 42,
-  music = "map1",
-  cast = {
-    {model = "n_192"},
-    {model = "player_1_1", self = true, arrives = 2},
-  },
+  cast = {{model = "n_192"}, {model = "player_1_1", self = true}},
   shots = {
-    {from = 0, move = "crane", angle = 60},
-    {from = 5, move = "track", on = "n_192", angle = 25},
+    {from = 0, move = "still", angle = 60, keys = 1},
+    {from = 5, move = "still", on = "n_192", angle = 25},
     {from = 10.5, move = "still", on = "player_1_1", angle = 25},
-    {from = 16, move = "push", on = "n_192", angle = -40},
-    {from = 21, move = "track", on = "player_1_1", angle = 40},
+    {from = 16, move = "still", on = "n_192", angle = -40},
+    {from = 21, move = "still", on = "player_1_1", angle = 40},
     {from = 26, move = "still", on = "n_192", angle = 40},
-    {from = 31.5, move = "push", on = "player_1_1", angle = -25},
+    {from = 31.5, move = "still", on = "player_1_1", angle = -25},
     {from = 37, move = "still", on = "n_192", angle = 40},
   },
-  lines = {
-    {subtitle = 186, from = 2.5},
-    {subtitle = 187, from = 11.5},
-    {subtitle = 188, from = 20.5, self = true},
-    {subtitle = 189, from = 29.5},
+  fades = {
+    {
+      from = 0,
+      length = 1,
+      shape = "in",
+      curve = {{-0.02, 1.06, 0}, {1, 0, 0}},
+      at = "USCamera",
+    },
+    {
+      from = 20.33,
+      length = 0.97,
+      shape = "dip",
+      curve = {{0, 0, 0}, {0.32, 0.8, 0}, {0.65, 0.8, -1.29}, {0.97, -0.04, 0}},
+      at = "USCamera",
+    },
   },
-  dips = {21},
+  box = {from = 0, length = 42},
+  leftovers = {{kind = "events", at = "Event"}},
 }

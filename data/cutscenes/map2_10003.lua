@@ -1,22 +1,43 @@
 -- The player fights m_64 and brings it down.
 return {
   duration = 13,
-  music = "battle_arena",
   cast = {
-    {model = "player_1_1", self = true, actions = {{clip = "cs_fight", from = 5}}},
-    {model = "m_64", arrives = 2, actions = {{clip = "dead", from = 9, hold = true}}},
+    {
+      model = "player_1_1",
+      self = true,
+      actions = {{clip = "cs_idle", from = 0, length = 1.4, loop = true}},
+      keys = {0, 1.5, 3, 4.5, 6},
+      walk = {0, 0, 6},
+    },
+    {
+      model = "m_64",
+      actions = {
+        {clip = "idle", from = 0, length = 1, loop = true},
+        {clip = "dead", from = 7.5, length = 2.5},
+      },
+      keys = {0},
+    },
   },
   shots = {
-    {from = 0, move = "crane", angle = 60},
-    {from = 4.5, move = "track", on = "player_1_1", angle = 40},
-    {from = 8.5, move = "shake", on = "m_64", angle = 25},
+    {from = 0, move = "still", angle = 60, keys = 1},
+    {from = 4.5, move = "still", on = "player_1_1", angle = 40},
+    {from = 8.5, move = "still", on = "m_64", angle = 25},
   },
-  effects = {
-    {asset = "cutscene/map_2@cs_id_10003", from = 5, length = 2,
-     on = "player_1_1", slot = "RightHand"},
-  },
-  sounds = {
-    {asset = "ID9_1", from = 5},
-    {asset = "ID9_2", from = 9},
+  fades = {
+    {
+      from = 0,
+      length = 1,
+      shape = "in",
+      curve = {{-0.01, 1.04, 0}, {1, -0.01, 0}},
+      at = "Effect",
+    },
+    {
+      from = 12.1,
+      length = 0.7,
+      shape = "out",
+      curve = {{0, -0.02, 0}, {0.7, 1, 0}},
+      colour = {0.05, 0.05, 0.06, 1},
+      at = "Effect",
+    },
   },
 }

@@ -1,19 +1,34 @@
 -- The player comes to speak with n_105.
 return {
   duration = 14.3,
-  music = "map2",
   cast = {
     {model = "n_105"},
-    {model = "player_1_1", self = true, arrives = 2},
+    {model = "player_1_1", self = true, keys = {0, 2, 2.1, 5, 7, 9}, walk = {3, 0, 3}},
   },
   shots = {
-    {from = 0, move = "track", angle = 60},
+    {from = 0, move = "push", angle = 60},
     {from = 5, move = "still", on = "n_105", angle = 25},
-    {from = 9.5, move = "track", on = "player_1_1", angle = 40},
+    {from = 9.5, move = "still", on = "player_1_1", angle = 40},
   },
+  fades = {
+    {
+      from = 0,
+      length = 2,
+      shape = "in",
+      curve = {{-0.03, 1.04, 0}, {2, -0.13, 0}},
+      at = "M",
+    },
+    {
+      from = 11.85,
+      length = 1.5,
+      shape = "out",
+      curve = {{0, -0.07, 0}, {1.5, 1, 0}},
+      at = "M",
+    },
+  },
+  box = {from = 6.59, length = 9.3},
   lines = {
-    {subtitle = 198, from = 2.5},
-    {subtitle = 199, from = 6},
-    {subtitle = 200, from = 9.5, self = true},
+    {subtitle = 257, from = 12, length = 1},
+    {subtitle = 260, from = 12.93, length = 1.2, at = "M", track = "lines"},
   },
 }

@@ -1,27 +1,67 @@
 -- The player fights m_36 and brings it down.
 return {
   duration = 31,
-  music = "battle_arena",
   cast = {
-    {model = "player_2_1", self = true, actions = {{clip = "cs_fight", from = 12.5}}},
-    {model = "m_36", arrives = 2, actions = {{clip = "dead", from = 21.5, hold = true}}},
+    {
+      model = "player_2_1",
+      self = true,
+      actions = {{clip = "cs_fight", from = 0, length = 1.1, loop = true}},
+    },
+    {
+      model = "m_36",
+      actions = {
+        {clip = "idle", from = 0, length = 1, loop = true},
+        {clip = "dead", from = 7.5, length = 2.5},
+      },
+    },
   },
   shots = {
-    {from = 0, move = "crane", angle = 60},
-    {from = 4.5, move = "arc", on = "player_2_1", angle = 25},
-    {from = 9, move = "track", on = "m_36", angle = 40},
-    {from = 13.5, move = "push", on = "player_2_1", angle = -40},
-    {from = 17.5, move = "track", on = "m_36", angle = -40},
-    {from = 22, move = "shake", on = "player_2_1", angle = 25},
-    {from = 26.5, move = "track", on = "m_36", angle = 40},
+    {from = 0, move = "still", angle = 60, keys = 1},
+    {from = 4.5, move = "still", on = "player_2_1", angle = 25},
+    {
+      from = 5.2,
+      move = "shake",
+      on = "m_36",
+      angle = 20,
+      shakes = {{from = 5.2, length = 0.5, power = 0.2, pattern = "Random"}},
+    },
+    {from = 13.5, move = "shake", on = "player_2_1", angle = -20},
+    {from = 17.11, move = "still", on = "m_36", angle = -40},
+    {from = 22, move = "still", on = "player_2_1", angle = 25},
+    {from = 26.5, move = "still", on = "m_36", angle = 40},
+    {from = 31, move = "still", on = "m_36"},
+  },
+  fades = {
+    {from = 0, length = 1, shape = "in", at = "Root"},
+    {
+      from = 15.4,
+      length = 1.2,
+      shape = "dip",
+      curve = {{0, 0, 0}, {0.6, 0.95, 0}, {1.2, 0, 0}},
+      at = "Root",
+    },
   },
   effects = {
-    {asset = "cutscene/map_2@cs_id_68", from = 12.5, length = 2,
-     on = "player_2_1", slot = "RightHand"},
+    {
+      asset = "cutscene/map_2@cs_id_68",
+      from = 0,
+      length = 8,
+      position = {0.01, 0, -1.5},
+      turn = {90, 0, 0},
+    },
+    {
+      asset = "cutscene/map_2@cs_id_68_1",
+      from = 5.2,
+      length = 3,
+      position = {1.27, 0, -0.8},
+      turn = {0, 12.4, 0},
+    },
+    {
+      asset = "cutscene/map_2@cs_id_68_2",
+      from = 7,
+      length = 2.5,
+      position = {1.36, 0, 0.63},
+      turn = {0, 79, 0},
+    },
   },
-  sounds = {
-    {asset = "ID9_1", from = 12.5},
-    {asset = "ID9_2", from = 21.5},
-  },
-  dips = {13.5},
 }

@@ -3,16 +3,23 @@ return {
   duration = 19.5,
   position = {125.28, 21, 142.93},
   facing = -56,
-  music = "battle_boss1",
   cast = {
-    {model = "m_64", actions = {{clip = "spawn", from = 1}, {clip = "baseattack", from = 11.5}}},
+    {
+      model = "m_64",
+      actions = {
+        {clip = "idle", from = 0, length = 1, loop = true},
+        {clip = "spawn", from = 1, length = 1.5},
+        {clip = "idle", from = 2.5, length = 1, loop = true},
+        {clip = "cs_roar", from = 4.2, length = 0.93},
+        {clip = "idle", from = 5.2, length = 1, loop = true},
+      },
+    },
   },
   shots = {
-    {from = 0, move = "crane", angle = 60},
-    {from = 5, move = "shake", on = "m_64", angle = 40},
+    {from = 0, move = "still", angle = 60, keys = 1},
+    {from = 5, move = "still", on = "m_64", angle = 40},
     {from = 10, move = "still", on = "m_64", angle = 25},
-    {from = 14.5, move = "arc", on = "m_64", angle = 25},
+    {from = 14.5, move = "still", on = "m_64", angle = 25},
   },
-  effects = {{asset = "cutscene/map_2@cs_id_7", from = 1, on = "m_64"}},
-  sounds = {{asset = "sc1_4", from = 1}},
+  leftovers = {{kind = "events", at = "Event"}, {kind = "keys", at = "Main Camera", lost = true}},
 }

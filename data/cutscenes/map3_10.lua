@@ -2,11 +2,18 @@
 return {
   name = "Sequence_map3",
   duration = 9,
-  music = "map3",
-  cast = {{model = "player_4_7", self = true, wings = "wing_2_11", arrives = 3}},
-  shots = {
-    {from = 0, move = "crane", angle = 60},
-    {from = 4.5, move = "arc", on = "player_4_7", angle = -25},
+  cast = {
+    {
+      model = "player_4_7",
+      self = true,
+      wings = "wing_2_11",
+      keys = {0, 0.9, 1.8, 2.7, 3.6, 4.5, 5.4, 6.3, 7.2, 8.1},
+      walk = {8, 0, 4},
+    },
   },
-  effects = {{asset = "cutscene/map_3@cs_id_10", from = 0, length = 9}},
+  shots = {
+    {from = 0, move = "push", angle = 60},
+    {from = 4.5, move = "still", on = "player_4_7", angle = -25},
+  },
+  leftovers = {{kind = "events", at = "Event"}},
 }

@@ -1,15 +1,22 @@
 -- A monster, m_123, makes its entrance.
 return {
   duration = 13.5,
-  music = "battle_boss1",
   cast = {
-    {model = "m_123", actions = {{clip = "spawn", from = 1}, {clip = "baseattack", from = 8}}},
+    {
+      model = "m_123",
+      actions = {
+        {clip = "idle", from = 0, length = 1, loop = true},
+        {clip = "spawn", from = 1, length = 1.5},
+        {clip = "idle", from = 2.5, length = 1, loop = true},
+        {clip = "baseattack", from = 6.5, length = 0.93},
+        {clip = "stun", from = 7.43, length = 1.2, loop = true},
+        {clip = "jump", from = 9.5, length = 0.8},
+      },
+    },
   },
   shots = {
-    {from = 0, move = "push", angle = 60},
-    {from = 4.5, move = "shake", on = "m_123", angle = 25},
+    {from = 0, move = "still", angle = 60, keys = 1},
+    {from = 4.5, move = "still", on = "m_123", angle = 25},
     {from = 9, move = "still", on = "m_123", angle = -25},
   },
-  effects = {{asset = "cutscene/map_3@cs_id_8", from = 1, on = "m_123"}},
-  sounds = {{asset = "sc1_1", from = 1}},
 }

@@ -1,4 +1,5 @@
--- Run by the stock interpreter: the suffixes, lengths and names that the game relies on.
+-- Run by the stock interpreter: the suffixes, lengths and names that the game relies on, and the
+-- size and shape of the catalogue as a whole.
 local check = require "check"
 
 local folder = arg[1]
@@ -35,3 +36,353 @@ for i = 1, 3 do
   check.equal(sequences["10001_2"].TimelineContainers[i], sequences.map10001_2.TimelineContainers[i],
               "the twins open alike")
 end
+
+local function count_of(list, keep)
+  local n = 0
+  for _, item in ipairs(list) do
+    if keep(item) then n = n + 1 end
+  end
+  return n
+end
+
+-- "1:45 2:35 ..." for the numbers in `counts`, keyed by number.
+local function histogram(counts)
+  local keys = {}
+  for key in pairs(counts) do keys[#keys + 1] = key end
+  table.sort(keys, function(a, b)
+    if type(a) == type(b) then return a < b end
+    return type(a) == "number"
+  end)
+  local parts = {}
+  for _, key in ipairs(keys) do parts[#parts + 1] = ("%s:%d"):format(key, counts[key]) end
+  return table.concat(parts, " ")
+end
+
+local function bump(counts, key) counts[key] = (counts[key] or 0) + 1 end
+
+local function bounds(values)
+  if #values == 0 then return "none" end
+  local low, high = math.huge, -math.huge
+  for _, v in ipairs(values) do low, high = math.min(low, v), math.max(high, v) end
+  return ("%g to %g"):format(low, high)
+end
+
+local function push(t, key, value)
+  t[key] = t[key] or {}
+  table.insert(t[key], value)
+end
+
+-- Counts and bounds over the whole catalogue. A distribution is written "value:count ...".
+local stated = {
+  ["sequences"] = 67,
+  ["sequences whose observer container has Index 0, 1"] = "0:54 1:13",
+  ["observer keys in a sequence"] = "1 to 14",
+  ["sequences whose first cut comes after 0, and when"] = "15, 0.01 to 0.04",
+  ["sequences with cuts out of time order"] = 5,
+  ["sequences with a cut past the end, at the end"] = "1, 1",
+  ["observer containers with another label"] = "Sequence_map100_2",
+  ["sequences that skip an Index"] = 1,
+  ["containers without an object"] = 2,
+  ["moved actor roots"] = 2,
+
+  ["transform timelines (sequences), without keys"] = "108 (55), 6",
+  ["transform timelines by keys"] = "1:45 2:35 3:15 4:2 5:2 6:1 7:1 10:1",
+  ["transform key times"] = "0 to 17.11",
+  ["transform timelines whose first key is at 0"] = 76,
+  ["clip timelines (sequences), without keys"] = "59 (34), 2",
+  ["clip timelines by keys"] = "1:37 2:9 3:8 4:1 5:1 6:1",
+  ["clip keys that loop, that play idle"] = "59, 41",
+  ["distinct clips"] = 35,
+  ["clip timelines whose first key is at 0"] = 40,
+
+  ["paths (sequences)"] = "17 (10)",
+  ["paths by solver"] = "CubicBezierSplineSolver:7 LinearSplineSolver:5 QuadraticSplineSolver:5",
+  ["paths by orientation"] = "LookAtTransform:10 ManualOrientation:7",
+  ["path starts"] = "0:13 4.1:1 4.51:1 6.46:1 6.49:1",
+  ["path spans, ends"] = "2.19 to 16.97, 3.03 to 16.97",
+
+  ["event timelines (sequences), without events"] = "165 (59), 9",
+  ["event lists by events"] = "1:94 2:43 3:14 4:4 5:1",
+  ["event lists out of time order, of mixed kinds"] = "20, 4",
+  ["event timelines with another label"] = "Effect_02 Effect_04",
+  ["events at 0"] = 83,
+  ["events without Duration"] = "3, 3 of them the only line of its sequence",
+  ["USFadeScreenEvent: events (sequences), FireTime, span"] = "108 (51), 0 to 40.63, 0.5 to 4",
+  ["USSetDialogContentEvent: events (sequences), FireTime, span"] = "41 (18), 0.07 to 19.49, 1 to 11.2",
+  ["USPlaySlotVFX: events (sequences), FireTime, span"] = "39 (15), 0 to 9.15, 1 to 27",
+  ["USSoundEvent: events (sequences), FireTime, span"] = "32 (21), 0 to 6.81, 0.3 to 122.59",
+  ["USShowDialogEvent: events (sequences), FireTime, span"] = "19 (19), 0 to 6.59, 3.72 to 44.44",
+  ["USShakeEvent: events (sequences), FireTime, span"] = "4 (3), 1.48 to 8.17, 0.3 to 3",
+  ["spans that outlast their sequence"] =
+    "USFadeScreenEvent:26 USPlaySlotVFX:6 USSetDialogContentEvent:2 USShowDialogEvent:14 USSoundEvent:12",
+
+  ["fades that are black, on the back layer"] = "99, 1",
+  ["fade curves by keys"] = "2:64 3:30 4:6 5:5 7:3",
+  ["fade curves by shape"] = "dip:23 in:41 out:44",
+  ["fade-ins that fire later than 0"] = 0,
+  ["fades in a sequence"] = "dip:2 dip,out:5 in:2 in,dip:4 in,dip,dip,dip,out:1 in,dip,dip,out:2 " ..
+    "in,dip,out:5 in,out:26 in,out,out:1 out:3",
+  ["fade-outs that end before the end, at it, after it, and fire after it"] = "17, 1, 25, 1",
+  ["curve keys below 0, above 1, flat"] = "41, 53, 236",
+  ["curves with flat keys only, of them with two keys"] = "81, 61",
+  ["curves whose first key is at 0"] = 75,
+  ["names of containers that hold fades"] = 16,
+
+  ["subtitle ids: bounds, distinct, in two sequences"] = "180 to 275, 38, 3",
+  ["lines of the player's own"] = 2,
+  ["lines in a sequence"] = "1:4 2:8 3:3 4:3",
+  ["dialog boxes at 0, past the end, without lines"] = "15, 14, 1",
+  ["sounds: names, with an offset"] = "17, 1",
+  ["effects by slot"] = "LeftHand:1 Origin:35 RightHand:1 UnDefined:2",
+  ["effects with a target, with scale 3"] = "6, 2",
+  ["shakes by power, by pattern"] = "0.2:1 0.3:1 1:2, Default:3 Random:1",
+}
+
+local function facts()
+  local f = {}
+  local observer_index, keys_per_cut, late_first, late_first_times = {}, {}, 0, {}
+  local unordered, past, at_end, labels, skips, lost, moved = 0, 0, 0, {}, 0, 0, 0
+  local transform, transform_seqs, transform_empty, transform_keys = 0, 0, 0, {}
+  local transform_times, transform_at0 = {}, 0
+  local clips, clip_seqs, clip_empty, clip_keys, loops, idles, names, clip_at0 = 0, 0, 0, {}, 0, 0, {}, 0
+  local paths, path_seqs, solvers, modes, starts, spans, ends = 0, 0, {}, {}, {}, {}, {}
+  local event_tl, event_seqs, event_empty, list_sizes, unordered_lists, mixed = 0, 0, 0, {}, 0, 0
+  local tl_labels, at0, no_duration, sole_lines = {}, 0, 0, 0
+  local kinds, kind_seqs, fires, kind_spans, outlast = {}, {}, {}, {}, {}
+  local black, back, curve_keys, shapes, late_ins, patterns, out_ends = 0, 0, {}, {}, 0, {}, {0, 0, 0, 0}
+  local below, above, flat, flat_curves, flat_two, first_at0, fade_holders = 0, 0, 0, 0, 0, 0, {}
+  local subtitle_ids, subtitle_seqs, own, lines_per, boxes0, boxes_past, bare_boxes = {}, {}, 0, {}, 0, 0, 0
+  local sound_names, offsets, slots, targeted, scaled, powers, patterns_shake = {}, 0, {}, 0, 0, {}, {}
+  local function shape(keys)
+    local first, last = keys[1][2] > 0.5, keys[#keys][2] > 0.5
+    if first and not last then return "in" end
+    if last and not first then return "out" end
+    return "dip"
+  end
+
+  for suffix, s in pairs(sequences) do
+    f["sequences"] = (f["sequences"] or 0) + 1
+    local observer = s.TimelineContainers[1]
+    bump(observer_index, observer.Index)
+    if observer.Name ~= "_Timelines for Observer" then labels[#labels + 1] = observer.Name end
+    local cuts = observer.Timelines[1].observerKeyframes
+    keys_per_cut[#keys_per_cut + 1] = #cuts
+    if (cuts[1].FireTime or 0) > 0 then
+      late_first = late_first + 1
+      late_first_times[#late_first_times + 1] = cuts[1].FireTime
+    end
+    for i = 2, #cuts do
+      if (cuts[i].FireTime or 0) < (cuts[i - 1].FireTime or 0) then unordered = unordered + 1; break end
+    end
+    if count_of(cuts, function(c) return (c.FireTime or 0) > s.Duration end) > 0 then past = past + 1 end
+    if count_of(cuts, function(c) return c.FireTime == s.Duration end) > 0 then at_end = at_end + 1 end
+    for i, c in ipairs(s.TimelineContainers) do
+      if i > 1 and c.Index ~= s.TimelineContainers[i - 1].Index + 1 then skips = skips + 1 end
+    end
+    local root = s.USSeqActorRoot
+    if root.position[1] ~= 0 or root.position[2] ~= 0 or root.position[3] ~= 0 then moved = moved + 1 end
+
+    local has = {}
+    local fades, lines, boxes = {}, {}, {}
+    for _, c in ipairs(s.TimelineContainers) do
+      if c.Index ~= observer.Index and not c.AffectedObject then lost = lost + 1 end
+      for _, t in ipairs(c.Timelines or {}) do
+        if t.Type == "USTimelineKeyframe" then
+          transform, has.transform = transform + 1, true
+          local keys = t.keyframes or {}
+          if #keys == 0 then transform_empty = transform_empty + 1 else bump(transform_keys, #keys) end
+          for _, k in ipairs(keys) do transform_times[#transform_times + 1] = k.t end
+          if keys[1] and keys[1].t == 0 then transform_at0 = transform_at0 + 1 end
+        elseif t.Type == "USTimelineAnimKeyframe" then
+          clips, has.clips = clips + 1, true
+          local keys = t.keyframes or {}
+          if #keys == 0 then clip_empty = clip_empty + 1 else bump(clip_keys, #keys) end
+          for _, k in ipairs(keys) do
+            if k.w == "Loop" then loops = loops + 1 end
+            if k.a == "idle" then idles = idles + 1 end
+            names[k.a] = true
+          end
+          if keys[1] and not keys[1].t then clip_at0 = clip_at0 + 1 end
+        elseif t.Type == "USTimelineObjectPath" then
+          paths, has.paths = paths + 1, true
+          bump(solvers, t.ObjectSpline.SplineSolver)
+          bump(modes, t.SplineOrientationMode)
+          bump(starts, t.StartTime)
+          spans[#spans + 1] = math.floor((t.EndTime - t.StartTime) * 100 + 0.5) / 100
+          ends[#ends + 1] = t.EndTime
+        elseif t.Type == "USTimelineEvent" then
+          event_tl, has.events = event_tl + 1, true
+          if t.Name ~= "Event Timeline" then tl_labels[#tl_labels + 1] = t.Name end
+          local events = t.Events or {}
+          if #events == 0 then event_empty = event_empty + 1 else bump(list_sizes, #events) end
+          local seen = {}
+          for i, e in ipairs(events) do
+            seen[e.Type] = true
+            if i > 1 and e.FireTime < events[i - 1].FireTime and not seen.unordered then
+              seen.unordered, unordered_lists = true, unordered_lists + 1
+            end
+          end
+          local kinds_here = 0
+          for key in pairs(seen) do if key ~= "unordered" then kinds_here = kinds_here + 1 end end
+          if kinds_here > 1 then mixed = mixed + 1 end
+          for _, e in ipairs(events) do
+            bump(kinds, e.Type)
+            kind_seqs[e.Type] = kind_seqs[e.Type] or {}
+            kind_seqs[e.Type][suffix] = true
+            push(fires, e.Type, e.FireTime)
+            if e.FireTime == 0 then at0 = at0 + 1 end
+            if e.Duration then push(kind_spans, e.Type, e.Duration) else no_duration = no_duration + 1 end
+            if e.FireTime + (e.Duration or 0) > s.Duration then bump(outlast, e.Type) end
+            if e.Type == "USFadeScreenEvent" then
+              fades[#fades + 1] = e
+              fade_holders[c.Name] = true
+            elseif e.Type == "USSetDialogContentEvent" then
+              lines[#lines + 1] = e
+            elseif e.Type == "USShowDialogEvent" then
+              boxes[#boxes + 1] = e
+            elseif e.Type == "USSoundEvent" then
+              sound_names[e.soundname] = true
+              if e.offset then offsets = offsets + 1 end
+            elseif e.Type == "USPlaySlotVFX" then
+              bump(slots, e.slot)
+              if e.target then targeted = targeted + 1 end
+              if e.scale == 3 then scaled = scaled + 1 end
+            elseif e.Type == "USShakeEvent" then
+              bump(powers, e.power)
+              bump(patterns_shake, e.shakeType)
+            end
+          end
+        end
+      end
+    end
+    if has.transform then transform_seqs = transform_seqs + 1 end
+    if has.clips then clip_seqs = clip_seqs + 1 end
+    if has.paths then path_seqs = path_seqs + 1 end
+    if has.events then event_seqs = event_seqs + 1 end
+
+    table.sort(fades, function(a, b) return a.FireTime < b.FireTime end)
+    local order = {}
+    for _, fade in ipairs(fades) do
+      local keys = fade.fadeCurve.keys
+      local kind = shape(keys)
+      order[#order + 1] = kind
+      bump(curve_keys, #keys)
+      bump(shapes, kind)
+      if kind == "in" and fade.FireTime > 0 then late_ins = late_ins + 1 end
+      if fade.fadeColour[1] + fade.fadeColour[2] + fade.fadeColour[3] == 0 then black = black + 1 end
+      if fade.uiLayer == "Back" then back = back + 1 end
+      if kind == "out" then
+        local margin = fade.FireTime + fade.Duration - s.Duration
+        local slot = fade.FireTime > s.Duration and 4 or margin < -0.001 and 1 or margin > 0.001 and 3 or 2
+        out_ends[slot] = out_ends[slot] + 1
+      end
+      local all_flat = true
+      for _, key in ipairs(keys) do
+        if key[2] < 0 then below = below + 1 end
+        if key[2] > 1 then above = above + 1 end
+        if key[4] == 0 and key[5] == 0 then flat = flat + 1 else all_flat = false end
+      end
+      if all_flat then
+        flat_curves = flat_curves + 1
+        if #keys == 2 then flat_two = flat_two + 1 end
+      end
+      if keys[1][1] == 0 then first_at0 = first_at0 + 1 end
+    end
+    if #order > 0 then bump(patterns, table.concat(order, ",")) end
+    if #lines > 0 then bump(lines_per, #lines) end
+    if #lines == 1 and not lines[1].Duration then sole_lines = sole_lines + 1 end
+    for _, line in ipairs(lines) do
+      subtitle_ids[#subtitle_ids + 1] = line.subtitleId
+      subtitle_seqs[line.subtitleId] = subtitle_seqs[line.subtitleId] or {}
+      subtitle_seqs[line.subtitleId][suffix] = true
+      if line.self then own = own + 1 end
+    end
+    for _, box in ipairs(boxes) do
+      if box.FireTime == 0 then boxes0 = boxes0 + 1 end
+      if box.FireTime + box.Duration > s.Duration then boxes_past = boxes_past + 1 end
+      if #lines == 0 then bare_boxes = bare_boxes + 1 end
+    end
+  end
+
+  f["sequences whose observer container has Index 0, 1"] = histogram(observer_index)
+  f["observer keys in a sequence"] = bounds(keys_per_cut)
+  f["sequences whose first cut comes after 0, and when"] = ("%d, %s"):format(late_first, bounds(late_first_times))
+  f["sequences with cuts out of time order"] = unordered
+  f["sequences with a cut past the end, at the end"] = ("%d, %d"):format(past, at_end)
+  f["observer containers with another label"] = table.concat(labels, " ")
+  f["sequences that skip an Index"] = skips
+  f["containers without an object"] = lost
+  f["moved actor roots"] = moved
+  f["transform timelines (sequences), without keys"] =
+    ("%d (%d), %d"):format(transform, transform_seqs, transform_empty)
+  f["transform timelines by keys"] = histogram(transform_keys)
+  f["transform key times"] = bounds(transform_times)
+  f["transform timelines whose first key is at 0"] = transform_at0
+  f["clip timelines (sequences), without keys"] = ("%d (%d), %d"):format(clips, clip_seqs, clip_empty)
+  f["clip timelines by keys"] = histogram(clip_keys)
+  f["clip keys that loop, that play idle"] = ("%d, %d"):format(loops, idles)
+  local distinct = 0
+  for _ in pairs(names) do distinct = distinct + 1 end
+  f["distinct clips"] = distinct
+  f["clip timelines whose first key is at 0"] = clip_at0
+  f["paths (sequences)"] = ("%d (%d)"):format(paths, path_seqs)
+  f["paths by solver"] = histogram(solvers)
+  f["paths by orientation"] = histogram(modes)
+  f["path starts"] = histogram(starts)
+  f["path spans, ends"] = ("%s, %s"):format(bounds(spans), bounds(ends))
+  f["event timelines (sequences), without events"] = ("%d (%d), %d"):format(event_tl, event_seqs, event_empty)
+  f["event lists by events"] = histogram(list_sizes)
+  f["event lists out of time order, of mixed kinds"] = ("%d, %d"):format(unordered_lists, mixed)
+  table.sort(tl_labels)
+  f["event timelines with another label"] = table.concat(tl_labels, " ")
+  f["events at 0"] = at0
+  f["events without Duration"] = ("%d, %d of them the only line of its sequence"):format(no_duration, sole_lines)
+  for kind, n in pairs(kinds) do
+    local seqs = 0
+    for _ in pairs(kind_seqs[kind]) do seqs = seqs + 1 end
+    f[kind .. ": events (sequences), FireTime, span"] =
+      ("%d (%d), %s, %s"):format(n, seqs, bounds(fires[kind]), bounds(kind_spans[kind] or {}))
+  end
+  f["spans that outlast their sequence"] = histogram(outlast)
+  f["fades that are black, on the back layer"] = ("%d, %d"):format(black, back)
+  f["fade curves by keys"] = histogram(curve_keys)
+  f["fade curves by shape"] = histogram(shapes)
+  f["fade-ins that fire later than 0"] = late_ins
+  f["fades in a sequence"] = histogram(patterns)
+  f["fade-outs that end before the end, at it, after it, and fire after it"] = table.concat(out_ends, ", ")
+  f["curve keys below 0, above 1, flat"] = ("%d, %d, %d"):format(below, above, flat)
+  f["curves with flat keys only, of them with two keys"] = ("%d, %d"):format(flat_curves, flat_two)
+  f["curves whose first key is at 0"] = first_at0
+  local holders = 0
+  for _ in pairs(fade_holders) do holders = holders + 1 end
+  f["names of containers that hold fades"] = holders
+  local distinct_ids, shared = 0, 0
+  for _, seqs in pairs(subtitle_seqs) do
+    distinct_ids = distinct_ids + 1
+    local n = 0
+    for _ in pairs(seqs) do n = n + 1 end
+    if n == 2 then shared = shared + 1 end
+  end
+  f["subtitle ids: bounds, distinct, in two sequences"] =
+    ("%s, %d, %d"):format(bounds(subtitle_ids), distinct_ids, shared)
+  f["lines of the player's own"] = own
+  f["lines in a sequence"] = histogram(lines_per)
+  f["dialog boxes at 0, past the end, without lines"] = ("%d, %d, %d"):format(boxes0, boxes_past, bare_boxes)
+  local sound_count = 0
+  for _ in pairs(sound_names) do sound_count = sound_count + 1 end
+  f["sounds: names, with an offset"] = ("%d, %d"):format(sound_count, offsets)
+  f["effects by slot"] = histogram(slots)
+  f["effects with a target, with scale 3"] = ("%d, %d"):format(targeted, scaled)
+  f["shakes by power, by pattern"] = ("%s, %s"):format(histogram(powers), histogram(patterns_shake))
+  return f
+end
+
+local found = facts()
+local wrong = {}
+for fact, value in pairs(stated) do
+  if found[fact] ~= value then
+    wrong[#wrong + 1] = ("%s:\n  stated %s\n   found %s"):format(fact, value, tostring(found[fact]))
+  end
+end
+table.sort(wrong)
+assert(#wrong == 0, "the catalogue is not as stated:\n" .. table.concat(wrong, "\n"))

@@ -114,11 +114,12 @@ TEST_F(Export, RefusesADescriptionThatCannotBeStaged) {
   const std::string cases[][2] = {
       {"musik = 'map1'", "musik: unknown field"},
       {"shots = {{from = 0, move = 'arc', on = 'n_5'}}", "\"n_5\" is not in the cast"},
-      {"shots = {{from = 9, move = 'arc'}}", "shot 1 must begin before"},
-      {"dips = {8}", "the fade at 8.00 overlaps"},
+      {"shots = {{from = 9, move = 'arc'}}", "the arc shot at 9.00 must begin before"},
+      {"fades = {{from = 0}, {from = 0.5, shape = 'out'}}", "the fade at 0.50 overlaps"},
       {"cast = {{model = 'n_4'}, {model = 'n_4'}}", "\"n_4\" appears twice"},
-      {"cast = {{model = 'n_4', arrives = 2, actions = {{clip = 'jump', from = 1}}}}",
-       "n_4 is still busy at 1"},
+      {"cast = {{model = 'n_4', actions = {{clip = 'jump', from = 1, length = 2}, {clip = 'idle', "
+       "from = 2}}}}",
+       "n_4 is still busy at 2"},
   };
   for (const auto& [fields, problem] : cases) {
     Describe(fields);

@@ -1,4 +1,4 @@
-// Puts the cast on its marks and gives it its clips.
+// Puts the cast on its marks and gives it its clips and keys.
 
 #include <algorithm>
 #include <utility>
@@ -14,34 +14,59 @@ namespace orvik::cutscene::stand_in {
 namespace {
 
 constexpr double kRunningSpeed = 4;  // units per second
-constexpr double kLoopCycle = 1.33;
 constexpr std::string_view kWingSlot = "Bip001/Bip_root/Bip_spline1/slot_wing";
 
-// A run to the mark, then the actions, with idling in the gaps.
-ClipTimeline Clips(const Role& role, double duration) {
+// The actions in their order; none may begin before the one before it has ended.
+ClipTimeline Clips(const std::string& model, const std::vector<Action>& actions) {
   ClipTimeline timeline;
   double free_from = 0;
-  const auto loop_until = [&](const char* clip, double until) {
-    if (until <= free_from) return;
-    const double cycle = std::min(kLoopCycle, until - free_from);
-    timeline.keys.push_back({clip, free_from, cycle, std::string(kLoop), std::nullopt});
-    free_from = until;
-  };
-
-  loop_until("run", role.arrives);
-  bool holding = false;
-  for (const Action& action : role.actions) {
+  for (const Action& action : actions) {
     if (action.from < free_from) {
-      throw base::Error("{} is still busy at {} and cannot begin \"{}\"", role.model, action.from,
+      throw base::Error("{} is still busy at {} and cannot begin \"{}\"", model, action.from,
                         action.clip);
     }
-    if (!holding) loop_until("idle", action.from);
-    timeline.keys.push_back({action.clip, action.from, action.length, "", std::nullopt});
-    free_from = SpanEnd(action.from, action.length);
-    holding = action.hold;
+    timeline.keys.push_back({action.clip, action.from, action.length,
+                             action.loop ? std::string(kLoop) : "", std::nullopt});
+    free_from = action.loop ? action.from + 0.01 : SpanEnd(action.from, action.length);
   }
-  if (!holding) loop_until("idle", duration);
   return timeline;
+}
+
+// A run in, or keys along a walk: evenly spread, or where a straight path has the actor then.
+struct Moves {
+  std::vector<TransformKey> keys;
+  std::optional<PathTimeline> path;
+};
+
+Moves MovesOf(const Role& role, const Mark& mark, const Quat& facing) {
+  Moves moves;
+  if (role.arrives > 0) {
+    const Vec3 entrance = mark.Around(0, -kRunningSpeed * role.arrives, 0);
+    moves.keys = {{0, entrance, facing}, {role.arrives, mark.position, facing}};
+    return moves;
+  }
+  const Vec3 end = mark.position + role.walk;
+  if (!role.strides.empty()) {
+    if (role.strides.size() != 2 || role.strides[1] <= role.strides[0]) {
+      throw base::Error("{}: strides are a start and a later end", role.model);
+    }
+    PathTimeline& path = moves.path.emplace();
+    path.start_time = role.strides[0];
+    path.end_time = role.strides[1];
+    path.points = {mark.position, end};
+    path.source_position = mark.position;
+    path.source_rotation = facing;
+  }
+  const size_t count = role.keys.size();
+  for (size_t i = 0; i < count; ++i) {
+    double along = count == 1 ? 0 : static_cast<double>(i) / static_cast<double>(count - 1);
+    if (moves.path) {
+      const double span = moves.path->end_time - moves.path->start_time;
+      along = std::clamp((role.keys[i] - moves.path->start_time) / span, 0.0, 1.0);
+    }
+    moves.keys.push_back({role.keys[i], mark.position + along * role.walk, facing});
+  }
+  return moves;
 }
 
 // Hangs wings on the actor added last.
@@ -51,7 +76,9 @@ void AddWings(Draft& draft, const Role& role) {
   wings.hierarchy = fmt::format("{}/{}/{}", role.model, kWingSlot, role.wings);
   wings.hierarchy_depth = static_cast<int>(std::ranges::count(wings.hierarchy, '/'));
   wings.parent_actor = wearer;
-  draft.AddContainer(wings.hierarchy, {Clips({}, draft.description.duration)});
+  if (!role.wing_actions.empty()) {
+    draft.AddContainer(wings.hierarchy, {Clips(role.wings, role.wing_actions)});
+  }
 }
 
 }  // namespace
@@ -62,18 +89,19 @@ void StageCast(Draft& draft) {
       throw base::Error("{} cannot wear the player's look", role.model);
     }
     const Mark mark = draft.MarkOf(role.model);
-    const Mark entrance{mark.Around(0, -kRunningSpeed * role.arrives, 0), mark.facing};
-    ExternalActor& actor = draft.AddActor(role.model, entrance);
+    const Quat facing = FromEuler({0, mark.facing, 0});
+    Moves moves = MovesOf(role, mark, facing);
+    // Built where its first key has it, so that nothing jumps when the keys take over.
+    const Vec3 placed = moves.keys.empty() ? mark.position : moves.keys.front().position;
+    ExternalActor& actor = draft.AddActor(role.model, {placed, mark.facing});
     if (role.self) actor.skin = kSelfSkin;
 
-    std::vector<Timeline> timelines{Clips(role, draft.description.duration)};
-    if (role.arrives > 0) {
-      const Quat facing = FromEuler(actor.euler_degrees);
-      TransformTimeline run;
-      run.keys = {{0, entrance.position, facing}, {role.arrives, mark.position, facing}};
-      timelines.emplace_back(std::move(run));
-    }
-    draft.AddContainer(role.model, std::move(timelines));
+    std::vector<Timeline> timelines;
+    if (!role.actions.empty()) timelines.emplace_back(Clips(role.model, role.actions));
+    if (!moves.keys.empty())
+      timelines.emplace_back(TransformTimeline{.keys = std::move(moves.keys)});
+    if (moves.path) timelines.emplace_back(std::move(*moves.path));
+    if (!timelines.empty()) draft.AddContainer(role.model, std::move(timelines));
     if (!role.wings.empty()) AddWings(draft, role);
   }
 }

@@ -1,7 +1,9 @@
-// Gives a sequence its fades, dialog, effects and sounds.
+// Gives a sequence its fades, dialog, effects, sounds and the timelines that editing left empty.
 
 #include <algorithm>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "orvik/base/error.h"
 #include "orvik/cutscene/samplers.h"
@@ -11,96 +13,162 @@
 namespace orvik::cutscene::stand_in {
 namespace {
 
-constexpr double kFadeLength = 1;
 constexpr double kBoxMargin = 0.2;  // the box is open this long before and after its lines
-
-template <typename Kind>
-Kind Timed(double time, double duration) {
-  Kind event;
-  event.time = time;
-  event.duration = duration;
-  return event;
-}
-
-EventTimeline Holding(std::vector<Event> events) {
-  EventTimeline timeline;
-  timeline.events = std::move(events);
-  return timeline;
-}
 
 void ListOnce(std::vector<std::string>& assets, const std::string& asset) {
   if (std::ranges::count(assets, asset) == 0) assets.push_back(asset);
 }
 
-// In at the start, out at the end, and darkest at the time of each dip.
-EventTimeline Fades(const Description& description) {
-  std::vector<Event> fades;
-  double free_from = 0;
-  const auto add = [&](double time, std::vector<CurveKey> keys) {
-    if (SpanEnd(time, kFadeLength) < SpanEnd(free_from, kFadeLength)) {
-      throw base::Error("the fade at {:.2f} overlaps the one before", time);
-    }
-    auto fade = Timed<FadeEvent>(time, kFadeLength);
-    fade.curve.keys = std::move(keys);
-    fades.emplace_back(std::move(fade));
-    free_from = time + kFadeLength;
-  };
-  add(0, {{0, 1}, {kFadeLength, 0}});
-  for (double dip : description.dips) {
-    add(dip - kFadeLength / 2, {{0, 0}, {kFadeLength / 2, 1}, {kFadeLength, 0}});
+// A plain ease between the ends of the shape, or the keys as given.
+FadeCurve CurveOf(const Fade& fade) {
+  FadeCurve curve;
+  if (fade.curve.empty()) {
+    const double high = fade.shape == "in" ? 1 : 0;
+    curve.keys.push_back({0, high});
+    if (fade.shape == "dip") curve.keys.push_back({fade.length / 2, 1});
+    curve.keys.push_back({fade.length, fade.shape == "out" ? 1.0 : 0.0});
+    return curve;
   }
-  add(description.duration - kFadeLength, {{0, 0}, {kFadeLength, 1}});
-  return Holding(std::move(fades));
+  for (const Vec3& key : fade.curve) curve.keys.push_back({key.x, key.y, 0, key.z, key.z});
+  for (size_t i = 1; i < curve.keys.size(); ++i) {
+    if (curve.keys[i].time <= curve.keys[i - 1].time) {
+      throw base::Error("the fade at {:.2f}: its curve must go forward in time", fade.from);
+    }
+  }
+  if (std::abs(curve.keys.back().time - fade.length) > 0.005) {
+    throw base::Error("the fade at {:.2f}: its curve must end at its length", fade.from);
+  }
+  return curve;
 }
 
-void AddDialog(const std::vector<Line>& lines, std::vector<Timeline>& timelines) {
-  if (lines.empty()) return;
-  std::vector<Event> spoken;
-  for (const Line& line : lines) {
-    if (!spoken.empty() && line.from <= SpanOf(spoken.back()).time) {
+void AddFades(Draft& draft) {
+  std::vector<const Fade*> in_time;
+  for (const Fade& fade : draft.description.fades) in_time.push_back(&fade);
+  std::ranges::sort(in_time, {}, &Fade::from);
+  for (size_t i = 1; i < in_time.size(); ++i) {
+    if (in_time[i]->from < SpanEnd(in_time[i - 1]->from, in_time[i - 1]->length)) {
+      throw base::Error("the fade at {:.2f} overlaps the one before", in_time[i]->from);
+    }
+  }
+  for (const Fade& wanted : draft.description.fades) {
+    FadeEvent fade;
+    fade.time = wanted.from;
+    fade.duration = wanted.length;
+    fade.colour = wanted.colour;
+    fade.curve = CurveOf(wanted);
+    if (wanted.back) fade.layer = "Back";
+    draft.AddEvent(wanted, "fades", std::move(fade));
+  }
+}
+
+// The box spans the lines, unless the description says where it stands.
+void AddDialog(Draft& draft) {
+  const Description& description = draft.description;
+  const std::vector<Line>& lines = description.lines;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].from <= lines[i - 1].from) {
       throw base::Error("the lines must stand in the order of their times");
     }
-    spoken.emplace_back(DialogLineEvent{{line.from, line.length}, line.subtitle, line.self});
   }
-  const double opens = std::max(0.0, lines.front().from - kBoxMargin);
-  const double closes = lines.back().from + lines.back().length + kBoxMargin;
-  timelines.emplace_back(Holding({Timed<DialogBoxEvent>(opens, closes - opens)}));
-  timelines.emplace_back(Holding(std::move(spoken)));
+  Box box;
+  if (description.box) {
+    box = *description.box;
+  } else if (!lines.empty()) {
+    box.from = std::max(0.0, lines.front().from - kBoxMargin);
+    box.length = lines.back().from + lines.back().length.value_or(0) + kBoxMargin - box.from;
+  } else {
+    return;
+  }
+  draft.AddEvent(box, "box", DialogBoxEvent{{box.from, box.length}});
+  for (const Line& line : lines) {
+    if (line.from < box.from || line.from > SpanEnd(box.from, box.length)) {
+      throw base::Error("the line at {:.2f} lies outside its box", line.from);
+    }
+    draft.AddEvent(line, "lines",
+                   DialogLineEvent{{line.from, line.length.value_or(0)}, line.subtitle, line.self});
+  }
 }
 
-EffectEvent ToEvent(const Effect& effect, const Draft& draft) {
-  auto event = Timed<EffectEvent>(effect.from, effect.length);
-  event.asset = effect.asset;
-  event.slot = effect.slot;
-  if (effect.on.empty()) {
-    event.position = draft.description.position;
-    event.euler_degrees.y = draft.description.facing;
-  } else {
-    event.target = PathTo(draft.RoleOf(effect.on).model);
+void AddEffects(Draft& draft) {
+  for (size_t i = 0; i < draft.description.effects.size(); ++i) {
+    const Effect& wanted = draft.description.effects[i];
+    EffectEvent effect;
+    effect.time = wanted.from;
+    effect.duration = wanted.length;
+    effect.asset = wanted.asset;
+    effect.slot = wanted.slot;
+    effect.scale = wanted.scale;
+    if (wanted.on.empty()) {
+      effect.position = wanted.position;
+      effect.euler_degrees = wanted.turn;
+    } else {
+      const bool cast = std::ranges::count(draft.description.cast, wanted.on, &Role::model) > 0;
+      if (!cast) draft.EnsureNode(wanted.on);
+      effect.target = PathTo(wanted.on);
+    }
+    ListOnce(draft.sequence.root.effects, wanted.asset);
+    draft.AddEvent(wanted, fmt::format("effect {}", i), std::move(effect));
   }
-  return event;
+}
+
+void AddSounds(Draft& draft) {
+  for (size_t i = 0; i < draft.description.sounds.size(); ++i) {
+    const Sound& wanted = draft.description.sounds[i];
+    ListOnce(draft.sequence.root.sounds, wanted.asset);
+    draft.AddEvent(wanted, fmt::format("sound {}", i),
+                   SoundEvent{{wanted.from, wanted.length}, wanted.asset, wanted.offset});
+  }
+}
+
+Timeline EmptyOf(const std::string& kind) {
+  if (kind == "events") return EventTimeline{};
+  if (kind == "keys") return TransformTimeline{};
+  if (kind == "clips") return ClipTimeline{};
+  throw base::Error("\"{}\" is no kind of left-over timeline", kind);
+}
+
+void AddDrift(Draft& draft) {
+  if (!draft.description.drift) return;
+  const Drift& drift = *draft.description.drift;
+  if (drift.to <= drift.from) throw base::Error("{} must drift for a while", drift.at);
+  draft.EnsureNode(drift.at);
+  PathTimeline path;
+  path.start_time = drift.from;
+  path.end_time = drift.to;
+  path.spline.solver = SplineSolver::kQuadratic;
+  path.points = {{-1.5, 1, 0}, {0, 2.5, 1}, {1.5, 1, 0}};
+  path.source_position = path.points.front();
+  path.orientation = Orientation::kLookAt;
+  path.look_at = PathTo(drift.at);
+  // It waits on its start point, so that is where it is built.
+  std::ranges::find(draft.sequence.root.objects, drift.at, &InternalObject::hierarchy)->position =
+      path.points.front();
+  draft.ContainerOf(drift.at).timelines.emplace_back(std::move(path));
+}
+
+void AddLeftovers(Draft& draft) {
+  for (const Leftover& leftover : draft.description.leftovers) {
+    if (leftover.lost) {
+      draft.AddContainer(leftover.at, {EmptyOf(leftover.kind)});
+      draft.sequence.containers.back().object = {};
+      continue;
+    }
+    if (std::ranges::count(draft.description.cast, leftover.at, &Role::model) == 0) {
+      draft.EnsureNode(leftover.at);
+    }
+    draft.ContainerOf(leftover.at).timelines.push_back(EmptyOf(leftover.kind));
+  }
 }
 
 }  // namespace
 
-// Effects and sounds get a timeline each, since the events of one timeline never share a time.
 void StageEvents(Draft& draft) {
-  const Description& description = draft.description;
-  ActorRoot& root = draft.sequence.root;
-  std::vector<Timeline> timelines{Fades(description)};
-  AddDialog(description.lines, timelines);
-  for (const Effect& effect : description.effects) {
-    timelines.emplace_back(Holding({ToEvent(effect, draft)}));
-    ListOnce(root.effects, effect.asset);
-  }
-  std::vector<Sound> sounds = description.sounds;
-  if (!description.music.empty()) sounds.push_back({description.music, 0, description.duration});
-  for (const Sound& sound : sounds) {
-    timelines.emplace_back(Holding({SoundEvent{{sound.from, sound.length}, sound.asset}}));
-    ListOnce(root.sounds, sound.asset);
-  }
-  draft.AddNode("Event", {});
-  draft.AddContainer("Event", std::move(timelines));
+  AddFades(draft);
+  AddDialog(draft);
+  AddEffects(draft);
+  AddSounds(draft);
+  AddDrift(draft);
+  AddLeftovers(draft);
 }
 
 }  // namespace orvik::cutscene::stand_in

@@ -1,6 +1,7 @@
 // A few lines of data from which a placeholder sequence is staged. Times are seconds.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,20 @@
 
 namespace orvik::cutscene::stand_in {
 
-// A clip played once.
+// Where an event's timeline stands: in the container of `at`, an object of the sequence or else a
+// plain node made for it, and among that container's event timelines in the one called `track`.
+struct Placing {
+  std::string at = "Event";
+  std::string track;
+  std::string label;  // of the timeline, when it is not "Event Timeline"
+};
+
+// A clip from `from`: played once and its last pose held, or looped until the next clip.
 struct Action {
   std::string clip;
   double from = 0;
-  double length = 2;
-  bool hold = false;  // keeps the last pose in place of going back to idling
+  double length = 1.33;
+  bool loop = false;
 };
 
 struct Role {
@@ -21,40 +30,95 @@ struct Role {
   bool self = false;  // wears the local player's look
   std::string wings;
   double arrives = 0;  // runs in until this time
+  // Times at which the actor is keyed, spread evenly over a walk of `walk` from its mark; with
+  // `strides`, {start, end}, it walks a straight path then and the keys lie on it.
+  std::vector<double> keys;
+  Vec3 walk{0};
+  std::vector<double> strides;
   std::vector<Action> actions;
+  std::vector<Action> wing_actions;
 };
 
 enum class Move { kStill, kPush, kTrack, kArc, kCrane, kShake, kRig };
 
-// Lasts until the next shot.
+// In its camera's mount unless placed elsewhere.
+struct Shake : Placing {
+  Shake() { at.clear(); }
+  double from = 0;
+  double length = 1;
+  double power = 1;
+  std::string pattern = "Default";
+};
+
+// Lasts until the next shot in time, also when it stands before it in the list.
 struct Shot {
   double from = 0;
   Move move = Move::kStill;
-  std::string on;     // a member of the cast; the whole group when empty
-  double angle = 0;   // degrees around the subject from straight ahead
-  std::string model;  // the rig of a rig shot
-  std::string clip;   // and its clip
+  std::string on;    // a member of the cast; the whole group when empty
+  double angle = 0;  // degrees around the subject from straight ahead
+  int keys = -1;     // transform keys on the camera; the move's own number when negative
+  std::string marker = "track";  // how the marker that a camera on a path looks at moves
+  double path_from = -1;         // when a camera's path starts; with the shot when negative
+  double marker_lead = 0;        // how much earlier the marker's path starts
+  std::string looks_at;          // a plain node that the camera looks at, in place of a marker
+  std::string model;             // the rig of a rig shot
+  std::string clip;              // and its clip
+  double clip_from = -1;         // when the rig's clip starts; with the shot when negative
+  double clip_length = 0;        // until the next shot when 0
+  std::vector<Shake> shakes;
 };
 
-struct Line {
+struct Fade : Placing {
+  double from = 0;
+  double length = 1;
+  std::string shape = "in";  // "in", "out" or "dip"
+  std::vector<Vec3> curve;   // {time, opacity, slope}; a plain ease of the shape when empty
+  Colour colour{0, 0, 0, 1};
+  bool back = false;  // drawn behind the interface
+};
+
+struct Box : Placing {
+  double from = 0;
+  double length = 0;
+};
+
+struct Line : Placing {
   int subtitle = 0;
   double from = 0;
-  double length = 3;
+  std::optional<double> length;  // none: until the next line or the box closes
   bool self = false;
 };
 
-struct Effect {
+struct Effect : Placing {
   std::string asset;
   double from = 0;
   double length = 3;
-  std::string on;  // a member of the cast; amid the group when empty
+  std::string on;  // a member of the cast or a node; amid the scene when empty
   std::string slot = "Origin";
+  Vec3 position{0};  // and turn, when it is on nobody
+  Vec3 turn{0};
+  double scale = 1;
 };
 
-struct Sound {
+struct Sound : Placing {
   std::string asset;
   double from = 0;
   double length = 1;
+  double offset = 0;
+};
+
+// A plain node that drifts on a curve from `from` to `to`, turned to itself.
+struct Drift {
+  std::string at;
+  double from = 0;
+  double to = 0;
+};
+
+// A timeline left without content, as editing leaves them.
+struct Leftover {
+  std::string kind = "events";  // or "keys", "clips"
+  std::string at = "Event";
+  bool lost = false;  // the object is gone, and its container names nobody
 };
 
 struct Description {
@@ -62,13 +126,18 @@ struct Description {
   double duration = 0;
   Vec3 position{0};
   double facing = 0;  // degrees about the vertical
-  std::string music;
+  int first_index = 0;
+  int skipped_index = -1;
+  std::string observer_label;
   std::vector<Role> cast;
   std::vector<Shot> shots;
-  std::vector<double> dips;  // the times at which the screen dips to black
+  std::vector<Fade> fades;
+  std::optional<Box> box;  // around the lines when not given
   std::vector<Line> lines;
   std::vector<Effect> effects;
   std::vector<Sound> sounds;
+  std::optional<Drift> drift;
+  std::vector<Leftover> leftovers;
 };
 
 }  // namespace orvik::cutscene::stand_in

@@ -8,14 +8,22 @@
 
 namespace orvik::cutscene {
 
+namespace stand_in {
+
+inline const char* PositiveOrNone(const std::optional<double>& number) {
+  return number ? Positive(*number) : nullptr;
+}
+
+}  // namespace stand_in
+
 template <>
 struct Format<stand_in::Action> {
   using R = stand_in::Action;
   static constexpr std::tuple kFields{
       Required("clip", &R::clip),
-      Required("from", &R::from, NotNegative),
+      Optional("from", &R::from, NotNegative),
       Optional("length", &R::length, Positive),
-      Optional("hold", &R::hold),
+      Optional("loop", &R::loop),
   };
 };
 
@@ -23,15 +31,35 @@ template <>
 struct Format<stand_in::Role> {
   using R = stand_in::Role;
   static constexpr std::tuple kFields{
-      Required("model", &R::model),     Optional("self", &R::self),
-      Optional("wings", &R::wings),     Optional("arrives", &R::arrives, NotNegative),
+      Required("model", &R::model),
+      Optional("self", &R::self),
+      Optional("wings", &R::wings),
+      Optional("arrives", &R::arrives, NotNegative),
+      Optional("keys", &R::keys),
+      Optional("walk", &R::walk),
+      Optional("strides", &R::strides),
       Optional("actions", &R::actions),
+      Optional("wing_actions", &R::wing_actions),
   };
 };
 
 template <>
 struct Format<stand_in::Move> {
   static constexpr std::array kNames{"still", "push", "track", "arc", "crane", "shake", "rig"};
+};
+
+template <>
+struct Format<stand_in::Shake> {
+  using R = stand_in::Shake;
+  static constexpr std::tuple kFields{
+      Required("from", &R::from, NotNegative),
+      Optional("length", &R::length, Positive),
+      Optional("power", &R::power),
+      Optional("pattern", &R::pattern),
+      Optional("at", &R::at),
+      Optional("track", &R::track),
+      Optional("label", &R::label),
+  };
 };
 
 template <>
@@ -42,8 +70,44 @@ struct Format<stand_in::Shot> {
       Required("move", &R::move),
       Optional("on", &R::on),
       Optional("angle", &R::angle),
+      Optional("keys", &R::keys),
+      Optional("marker", &R::marker),
+      Optional("path_from", &R::path_from),
+      Optional("marker_lead", &R::marker_lead, NotNegative),
+      Optional("looks_at", &R::looks_at),
       Optional("model", &R::model),
       Optional("clip", &R::clip),
+      Optional("clip_from", &R::clip_from),
+      Optional("clip_length", &R::clip_length, NotNegative),
+      Optional("shakes", &R::shakes),
+  };
+};
+
+template <>
+struct Format<stand_in::Fade> {
+  using R = stand_in::Fade;
+  static constexpr std::tuple kFields{
+      Required("from", &R::from, NotNegative),
+      Optional("length", &R::length, Positive),
+      Optional("shape", &R::shape),
+      Optional("curve", &R::curve),
+      Optional("colour", &R::colour),
+      Optional("back", &R::back),
+      Optional("at", &R::at),
+      Optional("track", &R::track),
+      Optional("label", &R::label),
+  };
+};
+
+template <>
+struct Format<stand_in::Box> {
+  using R = stand_in::Box;
+  static constexpr std::tuple kFields{
+      Required("from", &R::from, NotNegative),
+      Required("length", &R::length, Positive),
+      Optional("at", &R::at),
+      Optional("track", &R::track),
+      Optional("label", &R::label),
   };
 };
 
@@ -53,8 +117,11 @@ struct Format<stand_in::Line> {
   static constexpr std::tuple kFields{
       Required("subtitle", &R::subtitle),
       Required("from", &R::from, NotNegative),
-      Optional("length", &R::length, Positive),
+      Optional("length", &R::length, stand_in::PositiveOrNone),
       Optional("self", &R::self),
+      Optional("at", &R::at),
+      Optional("track", &R::track),
+      Optional("label", &R::label),
   };
 };
 
@@ -67,6 +134,12 @@ struct Format<stand_in::Effect> {
       Optional("length", &R::length, Positive),
       Optional("on", &R::on),
       Optional("slot", &R::slot),
+      Optional("position", &R::position),
+      Optional("turn", &R::turn),
+      Optional("scale", &R::scale, Positive),
+      Optional("at", &R::at),
+      Optional("track", &R::track),
+      Optional("label", &R::label),
   };
 };
 
@@ -75,8 +148,32 @@ struct Format<stand_in::Sound> {
   using R = stand_in::Sound;
   static constexpr std::tuple kFields{
       Required("asset", &R::asset),
-      Required("from", &R::from, NotNegative),
+      Optional("from", &R::from, NotNegative),
       Optional("length", &R::length, Positive),
+      Optional("offset", &R::offset, NotNegative),
+      Optional("at", &R::at),
+      Optional("track", &R::track),
+      Optional("label", &R::label),
+  };
+};
+
+template <>
+struct Format<stand_in::Drift> {
+  using R = stand_in::Drift;
+  static constexpr std::tuple kFields{
+      Required("at", &R::at),
+      Required("from", &R::from, NotNegative),
+      Required("to", &R::to, Positive),
+  };
+};
+
+template <>
+struct Format<stand_in::Leftover> {
+  using R = stand_in::Leftover;
+  static constexpr std::tuple kFields{
+      Optional("kind", &R::kind),
+      Optional("at", &R::at),
+      Optional("lost", &R::lost),
   };
 };
 
@@ -84,12 +181,22 @@ template <>
 struct Format<stand_in::Description> {
   using R = stand_in::Description;
   static constexpr std::tuple kFields{
-      Optional("name", &R::name),         Required("duration", &R::duration, Positive),
-      Optional("position", &R::position), Optional("facing", &R::facing),
-      Optional("music", &R::music),       Required("cast", &R::cast),
-      Required("shots", &R::shots),       Optional("dips", &R::dips),
-      Optional("lines", &R::lines),       Optional("effects", &R::effects),
+      Optional("name", &R::name),
+      Required("duration", &R::duration, Positive),
+      Optional("position", &R::position),
+      Optional("facing", &R::facing),
+      Optional("first_index", &R::first_index),
+      Optional("skipped_index", &R::skipped_index),
+      Optional("observer_label", &R::observer_label),
+      Required("cast", &R::cast),
+      Required("shots", &R::shots),
+      Optional("fades", &R::fades),
+      Optional("box", &R::box),
+      Optional("lines", &R::lines),
+      Optional("effects", &R::effects),
       Optional("sounds", &R::sounds),
+      Optional("drift", &R::drift),
+      Optional("leftovers", &R::leftovers),
   };
 };
 

@@ -70,10 +70,49 @@ ExternalActor& Draft::AddActor(const std::string& model, const Mark& mark) {
   return actor;
 }
 
+bool Draft::HasObject(std::string_view hierarchy) const {
+  const ActorRoot& root = sequence.root;
+  return std::ranges::count(root.objects, hierarchy, &InternalObject::hierarchy) +
+             std::ranges::count(root.actors, hierarchy, &ExternalActor::hierarchy) >
+         0;
+}
+
+void Draft::EnsureNode(const std::string& hierarchy) {
+  if (HasObject(hierarchy)) return;
+  const size_t parent = hierarchy.rfind('/');
+  if (parent != std::string::npos) EnsureNode(hierarchy.substr(0, parent));
+  AddNode(hierarchy, {});
+}
+
 void Draft::AddContainer(const std::string& hierarchy, std::vector<Timeline> timelines) {
-  const int index = static_cast<int>(sequence.containers.size());
   sequence.containers.push_back(
-      {PathTo(hierarchy), index, "Timelines for " + LastName(hierarchy), std::move(timelines)});
+      {PathTo(hierarchy), 0, "Timelines for " + LastName(hierarchy), std::move(timelines)});
+}
+
+TimelineContainer& Draft::ContainerOf(const std::string& hierarchy) {
+  const HierarchyPath path = PathTo(hierarchy);
+  const auto found = std::ranges::find(sequence.containers, path.path,
+                                       [](const TimelineContainer& c) { return c.object.path; });
+  if (found != sequence.containers.end()) return *found;
+  AddContainer(hierarchy, {});
+  return sequence.containers.back();
+}
+
+void Draft::AddEvent(const Placing& placing, std::string_view track, Event event) {
+  const bool cast = std::ranges::count(description.cast, placing.at, &Role::model) > 0;
+  if (!cast) EnsureNode(placing.at);
+  const std::string name = placing.track.empty() ? std::string(track) : placing.track;
+  auto [known, is_new] = tracks.try_emplace({placing.at, name});
+  if (is_new) {
+    TimelineContainer& container = ContainerOf(placing.at);
+    known->second = {static_cast<size_t>(&container - sequence.containers.data()),
+                     container.timelines.size()};
+    container.timelines.emplace_back(EventTimeline{});
+  }
+  auto& timeline = std::get<EventTimeline>(
+      sequence.containers[known->second.first].timelines[known->second.second]);
+  if (!placing.label.empty()) timeline.name = placing.label;
+  timeline.events.push_back(std::move(event));
 }
 
 HierarchyPath PathTo(std::string_view hierarchy) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "orvik/cutscene/sequence.h"
@@ -23,14 +25,23 @@ struct Mark {
 struct Draft {
   const Description& description;
   CutsceneSequence sequence;
+  // The event timelines made so far: a container's position and the timeline's within it.
+  std::map<std::pair<std::string, std::string>, std::pair<size_t, size_t>> tracks;
 
   const Role& RoleOf(std::string_view model) const;
   // The cast stands in a ring and faces inwards. The empty name is the middle of the ring.
   Mark MarkOf(std::string_view model) const;
 
+  bool HasObject(std::string_view hierarchy) const;
   InternalObject& AddNode(const std::string& hierarchy, const Transform& placement);
+  // A plain node at the origin, and any of its parents that are missing, unless it exists.
+  void EnsureNode(const std::string& hierarchy);
   ExternalActor& AddActor(const std::string& model, const Mark& mark);
   void AddContainer(const std::string& hierarchy, std::vector<Timeline> timelines);
+  // The container of an object, made at the end of the list when there is none yet.
+  TimelineContainer& ContainerOf(const std::string& hierarchy);
+  // Puts an event in the timeline `track` of the container of `at`, which is made when missing.
+  void AddEvent(const Placing& placing, std::string_view track, Event event);
 };
 
 HierarchyPath PathTo(std::string_view hierarchy);

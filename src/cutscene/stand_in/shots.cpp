@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "orvik/base/error.h"
+#include "orvik/cutscene/stand_in/description_format.h"
 #include "orvik/cutscene/stand_in/draft.h"
 #include "orvik/cutscene/stand_in/staging.h"
 
@@ -13,7 +14,24 @@ namespace orvik::cutscene::stand_in {
 namespace {
 
 constexpr Vec3 kEyeLevel{0, 1.5, 0};
-constexpr double kShakeLength = 1;
+
+SplineSolver SolverOf(Move move) {
+  switch (move) {
+    case Move::kArc:
+      return SplineSolver::kQuadratic;
+    case Move::kCrane:
+      return SplineSolver::kCubic;
+    default:
+      return SplineSolver::kLinear;
+  }
+}
+
+Move MarkerMove(const std::string& marker) {
+  const auto& names = Format<Move>::kNames;
+  const auto found = std::ranges::find(names, marker);
+  if (marker == "still" || found == names.end()) return Move::kStill;
+  return static_cast<Move>(found - names.begin());
+}
 
 class ShotStager {
  public:
@@ -26,18 +44,19 @@ class ShotStager {
 
   // Answers the path of the camera below the root.
   std::string Stage() {
+    if (shot_.move != Move::kStill && until_ <= shot_.from) {
+      throw base::Error("the {} shot at {:.2f} must begin before the next shot and before the end",
+                        Format<Move>::kNames[static_cast<size_t>(shot_.move)], shot_.from);
+    }
     switch (shot_.move) {
       case Move::kStill:
-        return AddCamera("", Facing(At(0, 7, 2.5)));
+        return Still();
       case Move::kPush:
         return Push();
       case Move::kTrack:
-        return Fly(Path(SplineSolver::kLinear, {At(-12, 7, 2), At(12, 7, 2)}), At(0, 7, 2));
       case Move::kArc:
-        return Orbit(Path(SplineSolver::kQuadratic, {At(-35, 7, 2), At(0, 8.5, 2), At(35, 7, 2)}));
       case Move::kCrane:
-        return Orbit(Path(SplineSolver::kCubic,
-                          {At(-30, 14, 9), At(0, 6, 2), At(-22, 12, 8), At(-8, 8, 3)}));
+        return Orbit(CameraPath());
       case Move::kShake:
         return Shake();
       case Move::kRig:
@@ -68,47 +87,103 @@ class ShotStager {
     return camera.hierarchy;
   }
 
-  TransformTimeline Keys(const Transform& first, const Transform& last) const {
+  // `count` keys spread evenly over the shot, from `first` to `last`; equal ones hold still.
+  TransformTimeline Keys(const Transform& first, const Transform& last, int count) const {
     TransformTimeline timeline;
-    timeline.keys = {{shot_.from, first.position, first.rotation},
-                     {until_, last.position, last.rotation}};
+    for (int i = 0; i < count; ++i) {
+      const double along = count == 1 ? 0 : static_cast<double>(i) / (count - 1);
+      const double time = shot_.from + along * (until_ - shot_.from);
+      timeline.keys.push_back({time, glm::mix(first.position, last.position, along),
+                               glm::slerp(first.rotation, last.rotation, along)});
+    }
     return timeline;
   }
 
-  PathTimeline Path(SplineSolver solver, std::vector<Vec3> points) const {
+  int KeyCount(int usual) const { return shot_.keys < 0 ? usual : shot_.keys; }
+
+  // The points of a curve that sweeps past the subject at `distance`.
+  PathTimeline Path(Move move, double distance) const {
     PathTimeline path;
     path.start_time = shot_.from;
     path.end_time = until_;
-    path.spline.solver = solver;
-    path.source_position = points.front();
-    path.points = std::move(points);
+    path.spline.solver = SolverOf(move);
+    switch (path.spline.solver) {
+      case SplineSolver::kLinear:
+        path.points = {At(-12, distance, 2), At(12, distance, 2)};
+        break;
+      case SplineSolver::kQuadratic:
+        path.points = {At(-35, distance, 2), At(0, distance + 1.5, 2), At(35, distance, 2)};
+        break;
+      case SplineSolver::kCubic:
+        path.points = {At(-30, distance + 7, 9), At(0, distance - 1, 2), At(-22, distance + 5, 8),
+                       At(-8, distance + 1, 3)};
+        break;
+    }
+    path.source_position = path.points.front();
     return path;
+  }
+
+  std::string Still() {
+    const Transform placement = Facing(At(0, 7, 2.5));
+    std::string camera = AddCamera("", placement);
+    if (KeyCount(0) > 0) draft_.AddContainer(camera, {Keys(placement, placement, KeyCount(0))});
+    return camera;
   }
 
   std::string Push() {
     const Transform start = Facing(At(0, 9, 3));
     std::string camera = AddCamera("", start);
-    draft_.AddContainer(camera, {Keys(start, Facing(At(0, 4, 1.8)))});
+    draft_.AddContainer(camera, {Keys(start, Facing(At(0, 4, 1.8)), KeyCount(2))});
     return camera;
   }
 
-  // The camera starts turned as if it looked at the subject from `viewpoint`.
-  std::string Fly(PathTimeline path, const Vec3& viewpoint) {
-    path.source_rotation = Facing(viewpoint).rotation;
-    std::string camera = AddCamera("", {path.source_position, path.source_rotation});
-    draft_.AddContainer(camera, {std::move(path)});
-    return camera;
-  }
-
-  // The camera looks at a marker that sinks from the subject's eyes to the chest.
-  std::string Orbit(PathTimeline path) {
+  // The thing the camera looks at, and where it stands at first: a node of the scene, or a marker
+  // at the subject's eyes that sinks to the chest, on a path of its own or keyed still. The
+  // marker's container comes first, so that it has moved before the camera turns to it.
+  std::pair<std::string, Vec3> LookAt() {
+    if (!shot_.looks_at.empty()) {
+      draft_.EnsureNode(shot_.looks_at);
+      const auto& objects = draft_.sequence.root.objects;
+      const auto node = std::ranges::find(objects, shot_.looks_at, &InternalObject::hierarchy);
+      return {shot_.looks_at, node == objects.end() ? Vec3(0) : node->position};
+    }
     const std::string marker = "PosFixer" + tag_;
     const Vec3 eyes = subject_.position + kEyeLevel;
     draft_.AddNode(marker, {eyes}).components = {EntityPositionFixer{}};
-    draft_.AddContainer(marker, {Path(SplineSolver::kLinear, {eyes, eyes - Vec3(0, 0.4, 0)})});
+    const Move move = MarkerMove(shot_.marker);
+    if (move == Move::kStill) {
+      draft_.AddContainer(marker, {Keys({eyes}, {eyes}, 1)});
+      return {marker, eyes};
+    }
+    PathTimeline path = Path(move, 0.5);
+    path.start_time -= shot_.marker_lead;
+    const Vec3 drop = eyes - Vec3(0, 0.4, 0) - path.points.back();
+    for (Vec3& point : path.points) point += drop;
+    path.source_position = path.points.front();
+    draft_.sequence.root.objects.back().position = path.points.front();
+    draft_.AddContainer(marker, {path});
+    return {marker, path.points.front()};
+  }
+
+  PathTimeline CameraPath() const {
+    PathTimeline path = Path(shot_.move, 7);
+    if (shot_.path_from >= 0) path.start_time = shot_.path_from;
+    return path;
+  }
+
+  // The camera starts on the path's first point, facing the subject.
+  std::string Orbit(PathTimeline path) {
+    const auto [target, target_start] = LookAt();
     path.orientation = Orientation::kLookAt;
-    path.look_at = PathTo(marker);
-    return Fly(path, path.source_position);
+    path.look_at = PathTo(target);
+    path.source_rotation = LookRotation(target_start - path.source_position).value_or(kNoRotation);
+    const Transform start{path.source_position, path.source_rotation};
+    std::string camera = AddCamera("", start);
+    std::vector<Timeline> timelines;
+    if (KeyCount(0) > 0) timelines.emplace_back(Keys(start, start, KeyCount(0)));
+    timelines.emplace_back(std::move(path));
+    draft_.AddContainer(camera, std::move(timelines));
+    return camera;
   }
 
   // The mount carries the keys, which leaves the camera below it free to shake.
@@ -117,13 +192,18 @@ class ShotStager {
     const Transform start = Facing(At(0, 5, 1));
     draft_.AddNode(mount, start);
     std::string camera = AddCamera(mount, {});
-    ShakeEvent shake;
-    shake.time = shot_.from;
-    shake.duration = std::min(kShakeLength, until_ - shot_.from);
-    shake.target = PathTo(camera);
-    EventTimeline events;
-    events.events = {shake};
-    draft_.AddContainer(mount, {Keys(start, Facing(At(0, 7, 1.2))), events});
+    draft_.AddContainer(mount, {Keys(start, Facing(At(0, 7, 1.2)), KeyCount(2))});
+    for (const stand_in::Shake& wanted : shot_.shakes) {
+      ShakeEvent shake;
+      shake.time = wanted.from;
+      shake.duration = wanted.length;
+      shake.power = wanted.power;
+      shake.pattern = wanted.pattern;
+      shake.target = PathTo(camera);
+      Placing placing = wanted;
+      if (placing.at.empty()) placing.at = mount;
+      draft_.AddEvent(placing, "shakes", shake);
+    }
     return camera;
   }
 
@@ -133,7 +213,9 @@ class ShotStager {
     }
     draft_.AddActor(shot_.model, subject_);
     ClipTimeline clips;
-    clips.keys = {{shot_.clip, shot_.from, until_ - shot_.from, "", std::nullopt}};
+    const double from = shot_.clip_from < 0 ? shot_.from : shot_.clip_from;
+    const double length = shot_.clip_length > 0 ? shot_.clip_length : until_ - from;
+    clips.keys = {{shot_.clip, from, length, "", std::nullopt}};
     draft_.AddContainer(shot_.model, {clips});
     return shot_.model + "/cameraComponent_01";
   }
@@ -150,12 +232,18 @@ class ShotStager {
 void StageShots(Draft& draft) {
   const std::vector<Shot>& shots = draft.description.shots;
   if (shots.empty()) throw base::Error("there must be at least one shot");
-  draft.sequence.containers.push_back({{}, 0, "_Timelines for Observer", {}});
+  const std::string& label = draft.description.observer_label;
+  draft.sequence.containers.push_back(
+      {{}, 0, label.empty() ? "_Timelines for Observer" : label, {}});
   ObserverTimeline observer;
   for (size_t i = 0; i < shots.size(); ++i) {
-    const double until = i + 1 < shots.size() ? shots[i + 1].from : draft.description.duration;
-    if (until <= shots[i].from) {
-      throw base::Error("shot {} must begin before the next shot and before the end", i + 1);
+    // A shot lasts until the next one in time, or the end; one that begins later lasts no time.
+    double until = std::max(shots[i].from, draft.description.duration);
+    for (const Shot& other : shots) {
+      if (other.from > shots[i].from) until = std::min(until, other.from);
+      if (&other != &shots[i] && other.from == shots[i].from) {
+        throw base::Error("two shots begin at {}", other.from);
+      }
     }
     observer.keys.push_back({shots[i].from, PathTo(ShotStager(draft, shots[i], i, until).Stage())});
   }

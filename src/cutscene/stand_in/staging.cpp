@@ -20,6 +20,12 @@ CutsceneSequence StageSequence(const Description& description, std::string_view 
   StageShots(draft);
   StageCast(draft);
   StageEvents(draft);
+  // Containers count on from the first index, passing over the one that the description skips.
+  int index = description.first_index;
+  for (TimelineContainer& container : sequence.containers) {
+    if (index == description.skipped_index) ++index;
+    container.index = index++;
+  }
   return std::move(sequence);
 }
 
