@@ -7,7 +7,7 @@ return {
       model = "m_64",
       actions = {
         {clip = "idle", from = 0, length = 1, loop = true},
-        {clip = "cs_surprise", from = 1, length = 1.6},
+        {clip = "cs_cast", from = 1, length = 1.6},
         {clip = "idle", from = 2.6, length = 1, loop = true},
       },
       keys = {1, 3, 4.5},

@@ -1,4 +1,4 @@
--- The player fights m_64 and brings it down.
+-- The player fights m_64 and brings it down. A camera rig films it.
 return {
   duration = 12.3,
   cast = {
@@ -7,7 +7,7 @@ return {
       self = true,
       actions = {{clip = "cs_fight", from = 0, length = 1.1, loop = true}},
     },
-    {model = "m_64", actions = {{clip = "cs_angry", from = 7.5, length = 3}}},
+    {model = "m_64", actions = {{clip = "cs_laugh", from = 7.5, length = 3}}},
   },
   shots = {
     {

@@ -10,7 +10,10 @@ return {
     {
       model = "player_2_1",
       self = true,
-      actions = {{clip = "cs_look", from = 2.6, length = 1.5, loop = true}},
+      actions = {
+        {clip = "cs_idle", from = 20, length = 1.4, loop = true},
+        {clip = "cs_look", from = 47.86, length = 1.5, loop = true},
+      },
     },
   },
   shots = {

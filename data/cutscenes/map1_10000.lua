@@ -1,4 +1,4 @@
--- The player fights m_123 and brings it down.
+-- The player fights m_123 and brings it down. A camera rig films it.
 return {
   duration = 11,
   cast = {
@@ -7,7 +7,7 @@ return {
       self = true,
       actions = {{clip = "cs_idle", from = 0, length = 1.4, loop = true}},
     },
-    {model = "m_123", actions = {{clip = "staydown", from = 7.5, length = 3}}},
+    {model = "m_123", actions = {{clip = "staydown", from = 7.5, length = 4}}},
   },
   shots = {
     {

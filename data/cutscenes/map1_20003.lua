@@ -2,6 +2,7 @@
 return {
   name = "Sequence_map1_3",
   duration = 10,
+  blank_first_cut = true,
   cast = {{model = "n_105", keys = {6.79}}, {model = "player_1_1", self = true}},
   shots = {
     {from = 0, move = "push", angle = 60},

@@ -1,4 +1,4 @@
--- The player fights m_123 and brings it down.
+-- The player fights m_123 and brings it down. A camera rig films it.
 return {
   duration = 13,
   cast = {
@@ -7,7 +7,7 @@ return {
       self = true,
       actions = {{clip = "cs_fight", from = 0, length = 1.1, loop = true}},
     },
-    {model = "m_123", actions = {{clip = "cs_stagger", from = 7.5, length = 3}}},
+    {model = "m_123", actions = {{clip = "cs_roar", from = 7.5, length = 0.03}}},
   },
   shots = {
     {

@@ -1,4 +1,4 @@
--- The player fights m_36 and brings it down.
+-- The player fights m_36 and brings it down. A camera rig films it.
 return {
   duration = 15.5,
   cast = {

@@ -1,4 +1,4 @@
--- The player fights m_207 and brings it down.
+-- The player fights m_207 and brings it down. A camera rig films it.
 return {
   duration = 14.7,
   cast = {
@@ -7,7 +7,7 @@ return {
       self = true,
       actions = {{clip = "cs_idle", from = 0, length = 1.4, loop = true}},
     },
-    {model = "m_207", actions = {{clip = "stun", from = 0, length = 1, loop = true}}},
+    {model = "m_207", actions = {{clip = "idle", from = 0, length = 1, loop = true}}},
   },
   shots = {
     {

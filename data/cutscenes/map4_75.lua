@@ -5,10 +5,7 @@ return {
     {
       model = "player_1_1",
       self = true,
-      actions = {
-        {clip = "idle", from = 0, length = 1.2, loop = true},
-        {clip = "idle", from = 2.2, length = 1.2, loop = true},
-      },
+      actions = {{clip = "idle", from = 0, length = 1.2, loop = true}},
     },
     {model = "m_207", actions = {{clip = "idle", from = 0, length = 1, loop = true}}},
   },

@@ -83,29 +83,38 @@ local stated = {
   ["observer containers with another label"] = "Sequence_map100_2",
   ["sequences that skip an Index"] = 1,
   ["containers without an object"] = 2,
+  ["components of object paths"] = "2 to 7",
+  ["sequences whose cuts begin with one to no camera"] = 1,
   ["moved actor roots"] = 2,
 
   ["transform timelines (sequences), without keys"] = "108 (55), 6",
   ["transform timelines by keys"] = "1:45 2:35 3:15 4:2 5:2 6:1 7:1 10:1",
   ["transform key times"] = "0 to 17.11",
   ["transform timelines whose first key is at 0"] = 76,
+  ["transform timelines on cameras, shake mounts, the cast, markers, nothing"] = "58, 4, 43, 1, 2",
   ["clip timelines (sequences), without keys"] = "59 (34), 2",
   ["clip timelines by keys"] = "1:37 2:9 3:8 4:1 5:1 6:1",
   ["clip keys that loop, that play idle"] = "59, 41",
   ["distinct clips"] = 35,
   ["clip timelines whose first key is at 0"] = 40,
+  ["clip timelines on the cast, camera rigs, wings"] = "52, 6, 1",
+  ["clip key times, lengths"] = "0 to 47.86, 0.03 to 8.8",
+  ["clip keys that play once: followed, of them at their end; last, of them past the end"] = "12, 10, 23, 2",
 
   ["paths (sequences)"] = "17 (10)",
   ["paths by solver"] = "CubicBezierSplineSolver:7 LinearSplineSolver:5 QuadraticSplineSolver:5",
   ["paths by orientation"] = "LookAtTransform:10 ManualOrientation:7",
   ["path starts"] = "0:13 4.1:1 4.51:1 6.46:1 6.49:1",
   ["path spans, ends"] = "2.19 to 16.97, 3.03 to 16.97",
+  ["paths on cameras, markers, the cast, other nodes"] = "9, 6, 1, 1",
 
   ["event timelines (sequences), without events"] = "165 (59), 9",
   ["event lists by events"] = "1:94 2:43 3:14 4:4 5:1",
   ["event lists out of time order, of mixed kinds"] = "20, 4",
   ["event timelines with another label"] = "Effect_02 Effect_04",
   ["events at 0"] = 83,
+  ["most event timelines in a container"] = 7,
+  ["event lists with two events at one time"] = 0,
   ["events without Duration"] = "3, 3 of them the only line of its sequence",
   ["USFadeScreenEvent: events (sequences), FireTime, span"] = "108 (51), 0 to 40.63, 0.5 to 4",
   ["USSetDialogContentEvent: events (sequences), FireTime, span"] = "41 (18), 0.07 to 19.49, 1 to 11.2",
@@ -126,12 +135,17 @@ local stated = {
   ["curve keys below 0, above 1, flat"] = "41, 53, 236",
   ["curves with flat keys only, of them with two keys"] = "81, 61",
   ["curves whose first key is at 0"] = 75,
+  ["curve first key times, values, slopes"] = "-0.07 to 0.03, -0.13 to 1.18, -2.2 to 3",
+  ["curve keys with a slope: inner, at an end"] = "44, 8",
+  ["dip peaks"] = "0.62 to 1.13",
   ["names of containers that hold fades"] = 16,
 
   ["subtitle ids: bounds, distinct, in two sequences"] = "180 to 275, 38, 3",
   ["lines of the player's own"] = 2,
   ["lines in a sequence"] = "1:4 2:8 3:3 4:3",
   ["dialog boxes at 0, past the end, without lines"] = "15, 14, 1",
+  ["first line after its box opens; between lines; last lines that outlast their box"] =
+    "0.06 to 7.07; -0.09 to 1.96; 2",
   ["sounds: names, with an offset"] = "17, 1",
   ["effects by slot"] = "LeftHand:1 Origin:35 RightHand:1 UnDefined:2",
   ["effects with a target, with scale 3"] = "6, 2",
@@ -153,6 +167,11 @@ local function facts()
   local below, above, flat, flat_curves, flat_two, first_at0, fade_holders = 0, 0, 0, 0, 0, 0, {}
   local subtitle_ids, subtitle_seqs, own, lines_per, boxes0, boxes_past, bare_boxes = {}, {}, 0, {}, 0, 0, 0
   local sound_names, offsets, slots, targeted, scaled, powers, patterns_shake = {}, 0, {}, 0, 0, {}, {}
+  local depths, blank_first, on_kind, clip_on, clip_times, clip_lengths = {}, 0, {}, {}, {}, {}
+  local once = {0, 0, 0, 0}
+  local path_on, most_timelines, same_time = {}, 0, 0
+  local first_times, values, slopes, inner_sloped, end_sloped, peaks = {}, {}, {}, 0, 0, {}
+  local box_to_line, between, line_past_box = {}, {}, 0
   local function shape(keys)
     local first, last = keys[1][2] > 0.5, keys[#keys][2] > 0.5
     if first and not last then return "in" end
@@ -179,7 +198,35 @@ local function facts()
     for i, c in ipairs(s.TimelineContainers) do
       if i > 1 and c.Index ~= s.TimelineContainers[i - 1].Index + 1 then skips = skips + 1 end
     end
+    if not cuts[1].FireTime and not cuts[1].KeyframeCamera then blank_first = blank_first + 1 end
     local root = s.USSeqActorRoot
+    local kind_of = {}  -- by path: "camera", "mount", "marker", "cast", "rig", "wing" or "node"
+    for _, object in ipairs(root.InternalObjects or {}) do
+      local is_camera = count_of(object.Components, function(c) return c.Type == "Camera" end) > 0
+      kind_of["USSeqActorRoot/" .. object.hierarchy] = is_camera and "camera" or
+        object.name:find("^USShakeCamera") and "mount" or object.name:find("^PosFixer") and "marker" or "node"
+    end
+    for _, actor in ipairs(root.externalActors or {}) do
+      local folder = actor.assetPath:match("/role/([^/]*)/")
+      kind_of["USSeqActorRoot/" .. actor.hierarchy] =
+        folder == "camera" and "rig" or folder == "wing" and "wing" or "cast"
+    end
+    local function note_path(reference)
+      if reference then
+        local _, slashes = reference.hierarchyPath:gsub("/", "")
+        depths[#depths + 1] = slashes + 1
+      end
+    end
+    for _, c in ipairs(s.TimelineContainers) do
+      note_path(c.AffectedObject)
+      most_timelines = math.max(most_timelines,
+        count_of(c.Timelines or {}, function(t) return t.Type == "USTimelineEvent" end))
+      for _, t in ipairs(c.Timelines or {}) do
+        note_path(t.LookAtTarget)
+        for _, key in ipairs(t.observerKeyframes or {}) do note_path(key.KeyframeCamera) end
+        for _, e in ipairs(t.Events or {}) do note_path(e.target) end
+      end
+    end
     if root.position[1] ~= 0 or root.position[2] ~= 0 or root.position[3] ~= 0 then moved = moved + 1 end
 
     local has = {}
@@ -187,17 +234,31 @@ local function facts()
     for _, c in ipairs(s.TimelineContainers) do
       if c.Index ~= observer.Index and not c.AffectedObject then lost = lost + 1 end
       for _, t in ipairs(c.Timelines or {}) do
+        local on = c.AffectedObject and kind_of[c.AffectedObject.hierarchyPath] or "nothing"
         if t.Type == "USTimelineKeyframe" then
           transform, has.transform = transform + 1, true
+          bump(on_kind, on)
           local keys = t.keyframes or {}
           if #keys == 0 then transform_empty = transform_empty + 1 else bump(transform_keys, #keys) end
           for _, k in ipairs(keys) do transform_times[#transform_times + 1] = k.t end
           if keys[1] and keys[1].t == 0 then transform_at0 = transform_at0 + 1 end
         elseif t.Type == "USTimelineAnimKeyframe" then
           clips, has.clips = clips + 1, true
+          bump(clip_on, on)
           local keys = t.keyframes or {}
           if #keys == 0 then clip_empty = clip_empty + 1 else bump(clip_keys, #keys) end
-          for _, k in ipairs(keys) do
+          for i, k in ipairs(keys) do
+            clip_times[#clip_times + 1], clip_lengths[#clip_lengths + 1] = k.t or 0, k.d
+            if k.w ~= "Loop" then
+              local ends = (k.t or 0) + k.d
+              if keys[i + 1] then
+                once[1] = once[1] + 1
+                if math.abs(keys[i + 1].t - ends) < 0.005 then once[2] = once[2] + 1 end
+              else
+                once[3] = once[3] + 1
+                if ends > s.Duration then once[4] = once[4] + 1 end
+              end
+            end
             if k.w == "Loop" then loops = loops + 1 end
             if k.a == "idle" then idles = idles + 1 end
             names[k.a] = true
@@ -205,6 +266,7 @@ local function facts()
           if keys[1] and not keys[1].t then clip_at0 = clip_at0 + 1 end
         elseif t.Type == "USTimelineObjectPath" then
           paths, has.paths = paths + 1, true
+          bump(path_on, on)
           bump(solvers, t.ObjectSpline.SplineSolver)
           bump(modes, t.SplineOrientationMode)
           bump(starts, t.StartTime)
@@ -215,8 +277,10 @@ local function facts()
           if t.Name ~= "Event Timeline" then tl_labels[#tl_labels + 1] = t.Name end
           local events = t.Events or {}
           if #events == 0 then event_empty = event_empty + 1 else bump(list_sizes, #events) end
-          local seen = {}
+          local seen, times = {}, {}
           for i, e in ipairs(events) do
+            if times[e.FireTime] then same_time = same_time + 1 end
+            times[e.FireTime] = true
             seen[e.Type] = true
             if i > 1 and e.FireTime < events[i - 1].FireTime and not seen.unordered then
               seen.unordered, unordered_lists = true, unordered_lists + 1
@@ -287,6 +351,16 @@ local function facts()
         if #keys == 2 then flat_two = flat_two + 1 end
       end
       if keys[1][1] == 0 then first_at0 = first_at0 + 1 end
+      first_times[#first_times + 1] = keys[1][1]
+      local peak = -math.huge
+      for i, key in ipairs(keys) do
+        values[#values + 1], slopes[#slopes + 1] = key[2], key[4]
+        if key[4] ~= 0 then
+          if i == 1 or i == #keys then end_sloped = end_sloped + 1 else inner_sloped = inner_sloped + 1 end
+        end
+        peak = math.max(peak, key[2])
+      end
+      if kind == "dip" then peaks[#peaks + 1] = peak end
     end
     if #order > 0 then bump(patterns, table.concat(order, ",")) end
     if #lines > 0 then bump(lines_per, #lines) end
@@ -296,6 +370,18 @@ local function facts()
       subtitle_seqs[line.subtitleId] = subtitle_seqs[line.subtitleId] or {}
       subtitle_seqs[line.subtitleId][suffix] = true
       if line.self then own = own + 1 end
+    end
+    table.sort(lines, function(a, b) return a.FireTime < b.FireTime end)
+    for i = 2, #lines do
+      local gap = lines[i].FireTime - lines[i - 1].FireTime - (lines[i - 1].Duration or 0)
+      between[#between + 1] = math.floor(gap * 100 + 0.5) / 100
+    end
+    if boxes[1] and lines[1] then
+      local box, last = boxes[1], lines[#lines]
+      box_to_line[#box_to_line + 1] = math.floor((lines[1].FireTime - box.FireTime) * 100 + 0.5) / 100
+      if last.FireTime + (last.Duration or 0) > box.FireTime + box.Duration then
+        line_past_box = line_past_box + 1
+      end
     end
     for _, box in ipairs(boxes) do
       if box.FireTime == 0 then boxes0 = boxes0 + 1 end
@@ -374,6 +460,25 @@ local function facts()
   f["effects by slot"] = histogram(slots)
   f["effects with a target, with scale 3"] = ("%d, %d"):format(targeted, scaled)
   f["shakes by power, by pattern"] = ("%s, %s"):format(histogram(powers), histogram(patterns_shake))
+  f["components of object paths"] = bounds(depths)
+  f["sequences whose cuts begin with one to no camera"] = blank_first
+  f["transform timelines on cameras, shake mounts, the cast, markers, nothing"] = ("%d, %d, %d, %d, %d"):format(
+    on_kind.camera or 0, on_kind.mount or 0, on_kind.cast or 0, on_kind.marker or 0, on_kind.nothing or 0)
+  f["clip timelines on the cast, camera rigs, wings"] =
+    ("%d, %d, %d"):format(clip_on.cast or 0, clip_on.rig or 0, clip_on.wing or 0)
+  f["clip key times, lengths"] = ("%s, %s"):format(bounds(clip_times), bounds(clip_lengths))
+  f["clip keys that play once: followed, of them at their end; last, of them past the end"] =
+    table.concat(once, ", ")
+  f["paths on cameras, markers, the cast, other nodes"] = ("%d, %d, %d, %d"):format(
+    path_on.camera or 0, path_on.marker or 0, path_on.cast or 0, path_on.node or 0)
+  f["most event timelines in a container"] = most_timelines
+  f["event lists with two events at one time"] = same_time
+  f["curve first key times, values, slopes"] =
+    ("%s, %s, %s"):format(bounds(first_times), bounds(values), bounds(slopes))
+  f["curve keys with a slope: inner, at an end"] = ("%d, %d"):format(inner_sloped, end_sloped)
+  f["dip peaks"] = bounds(peaks)
+  f["first line after its box opens; between lines; last lines that outlast their box"] =
+    ("%s; %s; %d"):format(bounds(box_to_line), bounds(between), line_past_box)
   return f
 end
 

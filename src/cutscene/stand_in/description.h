@@ -129,6 +129,7 @@ struct Description {
   int first_index = 0;
   int skipped_index = -1;
   std::string observer_label;
+  bool blank_first_cut = false;  // the cuts begin with one to no camera, as editing leaves it
   std::vector<Role> cast;
   std::vector<Shot> shots;
   std::vector<Fade> fades;

@@ -188,6 +188,7 @@ struct Format<stand_in::Description> {
       Optional("first_index", &R::first_index),
       Optional("skipped_index", &R::skipped_index),
       Optional("observer_label", &R::observer_label),
+      Optional("blank_first_cut", &R::blank_first_cut),
       Required("cast", &R::cast),
       Required("shots", &R::shots),
       Optional("fades", &R::fades),

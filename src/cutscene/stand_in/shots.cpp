@@ -236,6 +236,7 @@ void StageShots(Draft& draft) {
   draft.sequence.containers.push_back(
       {{}, 0, label.empty() ? "_Timelines for Observer" : label, {}});
   ObserverTimeline observer;
+  if (draft.description.blank_first_cut) observer.keys.push_back({0, {}});
   for (size_t i = 0; i < shots.size(); ++i) {
     // A shot lasts until the next one in time, or the end; one that begins later lasts no time.
     double until = std::max(shots[i].from, draft.description.duration);
