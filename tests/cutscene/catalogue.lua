@@ -129,12 +129,16 @@ local stated = {
   ["fade curves by keys"] = "2:64 3:30 4:6 5:5 7:3",
   ["fade curves by shape"] = "dip:23 in:41 out:44",
   ["fade-ins that fire later than 0"] = 0,
+  ["fades of each shape: keys, spans"] = "in: 2 3 4 5, 0.5 to 4; out: 2 3 5, 0.5 to 3.02; dip: 3 4 5 7, 0.97 to 3",
+  ["curves that begin near 0, near 1; end near 0, near 1"] =
+    "-0.07 to 0.01, 0.99 to 1.14; -0.13 to 0.03, 0.94 to 1.18",
   ["fades in a sequence"] = "dip:2 dip,out:5 in:2 in,dip:4 in,dip,dip,dip,out:1 in,dip,dip,out:2 " ..
     "in,dip,out:5 in,out:26 in,out,out:1 out:3",
   ["fade-outs that end before the end, at it, after it, and fire after it"] = "17, 1, 25, 1",
   ["curve keys below 0, above 1, flat"] = "41, 53, 236",
   ["curves with flat keys only, of them with two keys"] = "81, 61",
   ["curves whose first key is at 0"] = 75,
+  ["curves whose last key is not at the fade's Duration; fades that overlap"] = "0; 0",
   ["curve first key times, values, slopes"] = "-0.07 to 0.03, -0.13 to 1.18, -2.2 to 3",
   ["curve keys with a slope: inner, at an end"] = "44, 8",
   ["dip peaks"] = "0.62 to 1.13",
@@ -172,6 +176,8 @@ local function facts()
   local path_on, most_timelines, same_time = {}, 0, 0
   local first_times, values, slopes, inner_sloped, end_sloped, peaks = {}, {}, {}, 0, 0, {}
   local box_to_line, between, line_past_box = {}, {}, 0
+  local shape_keys, shape_spans, near = {}, {}, {{}, {}, {}, {}}
+  local off_end, overlaps = 0, 0
   local function shape(keys)
     local first, last = keys[1][2] > 0.5, keys[#keys][2] > 0.5
     if first and not last then return "in" end
@@ -326,8 +332,12 @@ local function facts()
 
     table.sort(fades, function(a, b) return a.FireTime < b.FireTime end)
     local order = {}
-    for _, fade in ipairs(fades) do
+    for i, fade in ipairs(fades) do
       local keys = fade.fadeCurve.keys
+      if keys[#keys][1] ~= fade.Duration then off_end = off_end + 1 end
+      if i > 1 and fade.FireTime < fades[i - 1].FireTime + fades[i - 1].Duration then
+        overlaps = overlaps + 1
+      end
       local kind = shape(keys)
       order[#order + 1] = kind
       bump(curve_keys, #keys)
@@ -361,6 +371,12 @@ local function facts()
         peak = math.max(peak, key[2])
       end
       if kind == "dip" then peaks[#peaks + 1] = peak end
+      shape_keys[kind] = shape_keys[kind] or {}
+      shape_keys[kind][#keys] = true
+      push(shape_spans, kind, fade.Duration)
+      local first, last = keys[1][2], keys[#keys][2]
+      table.insert(near[first > 0.5 and 2 or 1], first)
+      table.insert(near[last > 0.5 and 4 or 3], last)
     end
     if #order > 0 then bump(patterns, table.concat(order, ",")) end
     if #lines > 0 then bump(lines_per, #lines) end
@@ -477,6 +493,19 @@ local function facts()
     ("%s, %s, %s"):format(bounds(first_times), bounds(values), bounds(slopes))
   f["curve keys with a slope: inner, at an end"] = ("%d, %d"):format(inner_sloped, end_sloped)
   f["dip peaks"] = bounds(peaks)
+  f["curves whose last key is not at the fade's Duration; fades that overlap"] =
+    ("%d; %d"):format(off_end, overlaps)
+  local per_shape = {}
+  for _, kind in ipairs({"in", "out", "dip"}) do
+    local counts = {}
+    for n in pairs(shape_keys[kind] or {}) do counts[#counts + 1] = n end
+    table.sort(counts)
+    per_shape[#per_shape + 1] =
+      ("%s: %s, %s"):format(kind, table.concat(counts, " "), bounds(shape_spans[kind] or {}))
+  end
+  f["fades of each shape: keys, spans"] = table.concat(per_shape, "; ")
+  f["curves that begin near 0, near 1; end near 0, near 1"] =
+    ("%s, %s; %s, %s"):format(bounds(near[1]), bounds(near[2]), bounds(near[3]), bounds(near[4]))
   f["first line after its box opens; between lines; last lines that outlast their box"] =
     ("%s; %s; %d"):format(bounds(box_to_line), bounds(between), line_past_box)
   return f

@@ -117,6 +117,11 @@ TEST_F(Export, RefusesADescriptionThatCannotBeStaged) {
       {"shots = {{from = 9, move = 'arc'}}", "the arc shot at 9.00 must begin before"},
       {"fades = {{from = 0}, {from = 0.5, shape = 'out'}}", "the fade at 0.50 overlaps"},
       {"cast = {{model = 'n_4'}, {model = 'n_4'}}", "\"n_4\" appears twice"},
+      {"fades = {{from = 1, length = 2, curve = {{0, 1, 0}, {1, 0, 0}}}}",
+       "the fade at 1.00: its curve must end at its length"},
+      {"box = {from = 2, length = 1}, lines = {{subtitle = 180, from = 4}}",
+       "the line at 4.00 lies outside its box"},
+      {"leftovers = {{kind = 'paths'}}", "\"paths\" is no kind of left-over timeline"},
       {"cast = {{model = 'n_4', actions = {{clip = 'jump', from = 1, length = 2}, {clip = 'idle', "
        "from = 2}}}}",
        "n_4 is still busy at 2"},
