@@ -11,6 +11,7 @@ return {
         {clip = "idle", from = 2.66, length = 1, loop = true},
       },
       keys = {0},
+      scale = 1.5,
     },
   },
   shots = {

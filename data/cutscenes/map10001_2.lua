@@ -16,13 +16,7 @@ return {
       curve = {{0, -0.03, 0}, {1.58, 1.03, 0}},
       at = "Screen",
     },
-    {
-      from = 0,
-      length = 3,
-      shape = "in",
-      curve = {{0.03, 1, 0}, {3, 0, 0}},
-      at = "Screen",
-    },
+    {from = 0, length = 3, shape = "in", at = "Screen"},
   },
   box = {from = 0, length = 15.1},
   lines = {

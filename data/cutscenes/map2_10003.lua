@@ -8,6 +8,7 @@ return {
       actions = {{clip = "cs_idle", from = 0, length = 1.4, loop = true}},
       keys = {0, 1.5, 3, 4.5, 6},
       walk = {0, 0, 6},
+      facing = 0,
     },
     {
       model = "m_64",
@@ -28,7 +29,7 @@ return {
       from = 0,
       length = 1,
       shape = "in",
-      curve = {{0.01, 1.04, 0}, {1, -0.01, 0}},
+      curve = {{-0.02, 1.04, 0}, {1, -0.01, 0}},
       at = "Effect",
     },
     {

@@ -91,6 +91,8 @@ local stated = {
   ["transform timelines by keys"] = "1:45 2:35 3:15 4:2 5:2 6:1 7:1 10:1",
   ["transform key times"] = "0 to 17.11",
   ["transform timelines whose first key is at 0"] = 76,
+  ["transform keys that give p, r, s; that hold t alone; scales"] = "197, 191, 1; 4; 1.5 1.5 1.5 at 0",
+  ["consecutive transform keys turned more than half round"] = 0,
   ["transform timelines on cameras, shake mounts, the cast, markers, nothing"] = "58, 4, 43, 1, 2",
   ["clip timelines (sequences), without keys"] = "59 (34), 2",
   ["clip timelines by keys"] = "1:37 2:9 3:8 4:1 5:1 6:1",
@@ -178,6 +180,7 @@ local function facts()
   local box_to_line, between, line_past_box = {}, {}, 0
   local shape_keys, shape_spans, near = {}, {}, {{}, {}, {}, {}}
   local off_end, overlaps = 0, 0
+  local given = {p = 0, r = 0, s = 0, alone = 0, scales = {}, long_way = 0}
   local function shape(keys)
     local first, last = keys[1][2] > 0.5, keys[#keys][2] > 0.5
     if first and not last then return "in" end
@@ -246,7 +249,20 @@ local function facts()
           bump(on_kind, on)
           local keys = t.keyframes or {}
           if #keys == 0 then transform_empty = transform_empty + 1 else bump(transform_keys, #keys) end
-          for _, k in ipairs(keys) do transform_times[#transform_times + 1] = k.t end
+          for i, k in ipairs(keys) do
+            transform_times[#transform_times + 1] = k.t
+            for _, field in ipairs({"p", "r", "s"}) do
+              if k[field] then given[field] = given[field] + 1 end
+            end
+            if not (k.p or k.r or k.s) then given.alone = given.alone + 1 end
+            if k.s then
+              given.scales[#given.scales + 1] = ("%g %g %g at %g"):format(k.s[1], k.s[2], k.s[3], k.t)
+            end
+            local a, b = keys[i - 1] and (keys[i - 1].r or {0, 0, 0, 1}), k.r or {0, 0, 0, 1}
+            if a and a[1] * b[1] + a[2] * b[2] + a[3] * b[3] + a[4] * b[4] < 0 then
+              given.long_way = given.long_way + 1
+            end
+          end
           if keys[1] and keys[1].t == 0 then transform_at0 = transform_at0 + 1 end
         elseif t.Type == "USTimelineAnimKeyframe" then
           clips, has.clips = clips + 1, true
@@ -477,6 +493,9 @@ local function facts()
   f["effects with a target, with scale 3"] = ("%d, %d"):format(targeted, scaled)
   f["shakes by power, by pattern"] = ("%s, %s"):format(histogram(powers), histogram(patterns_shake))
   f["components of object paths"] = bounds(depths)
+  f["transform keys that give p, r, s; that hold t alone; scales"] = ("%d, %d, %d; %d; %s"):format(
+    given.p, given.r, given.s, given.alone, table.concat(given.scales, " "))
+  f["consecutive transform keys turned more than half round"] = given.long_way
   f["sequences whose cuts begin with one to no camera"] = blank_first
   f["transform timelines on cameras, shake mounts, the cast, markers, nothing"] = ("%d, %d, %d, %d, %d"):format(
     on_kind.camera or 0, on_kind.mount or 0, on_kind.cast or 0, on_kind.marker or 0, on_kind.nothing or 0)

@@ -64,7 +64,8 @@ Moves MovesOf(const Role& role, const Mark& mark, const Quat& facing) {
       const double span = moves.path->end_time - moves.path->start_time;
       along = std::clamp((role.keys[i] - moves.path->start_time) / span, 0.0, 1.0);
     }
-    moves.keys.push_back({role.keys[i], mark.position + along * role.walk, facing});
+    moves.keys.push_back(
+        {role.keys[i], mark.position + along * role.walk, facing, Vec3(role.scale)});
   }
   return moves;
 }

@@ -29,7 +29,10 @@ struct Role {
   std::string model;  // also the actor's name
   bool self = false;  // wears the local player's look
   std::string wings;
-  double arrives = 0;  // runs in until this time
+  std::optional<Vec3> mark;      // where it stands, in place of its place in the ring
+  std::optional<double> facing;  // degrees about the vertical, in place of facing inwards
+  double scale = 1;              // of the model while it is keyed
+  double arrives = 0;            // runs in until this time
   // Times at which the actor is keyed, spread evenly over a walk of `walk` from its mark; with
   // `strides`, {start, end}, it walks a straight path then and the keys lie on it.
   std::vector<double> keys;

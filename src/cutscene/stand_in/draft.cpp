@@ -42,9 +42,14 @@ const Role& Draft::RoleOf(std::string_view model) const {
 
 Mark Draft::MarkOf(std::string_view model) const {
   if (model.empty()) return {};
-  const auto place = static_cast<double>(&RoleOf(model) - description.cast.data());
+  const Role& role = RoleOf(model);
+  // Half a step round the ring, so that nobody stands unturned by chance.
+  const auto place = static_cast<double>(&role - description.cast.data()) + 0.5;
   const double facing = 360 * place / static_cast<double>(description.cast.size());
-  return {Mark{}.Around(facing, -kRingRadius, 0), facing};
+  Mark mark{Mark{}.Around(facing, -kRingRadius, 0), facing};
+  if (role.mark) mark.position = *role.mark;
+  if (role.facing) mark.facing = *role.facing;
+  return mark;
 }
 
 InternalObject& Draft::AddNode(const std::string& hierarchy, const Transform& placement) {

@@ -29,7 +29,8 @@ struct Draft {
   std::map<std::pair<std::string, std::string>, std::pair<size_t, size_t>> tracks;
 
   const Role& RoleOf(std::string_view model) const;
-  // The cast stands in a ring and faces inwards. The empty name is the middle of the ring.
+  // The cast stands in a ring and faces inwards, unless a role says where it stands. The empty
+  // name is the middle of the ring.
   Mark MarkOf(std::string_view model) const;
 
   bool HasObject(std::string_view hierarchy) const;
