@@ -6,7 +6,7 @@ return {
     {model = "player_1_1", self = true, arrives = 2},
   },
   shots = {
-    {from = 0.01, move = "push", angle = -70, keys = 3},
+    {from = 0.01, move = "still", angle = -70, keys = 3},
     {from = 8.5, move = "still", on = "player_1_1", angle = -40},
     {from = 4.5, move = "still", on = "n_20003", angle = -40},
   },
@@ -22,7 +22,7 @@ return {
       from = 0,
       length = 4,
       shape = "in",
-      curve = {{-0.07, 1, 0}, {4, -0.13, -0.28}},
+      curve = {{0, 1, 0}, {4, -0.13, -0.28}},
       at = "Effect",
     },
   },
@@ -31,5 +31,4 @@ return {
     {subtitle = 226, from = 1.2, length = 5.5},
     {subtitle = 229, from = 7.3, length = 5.6},
   },
-  leftovers = {{kind = "keys", at = "USCamera"}},
 }

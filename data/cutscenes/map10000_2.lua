@@ -15,9 +15,8 @@ return {
     },
   },
   shots = {
-    {from = 0.02, move = "push", angle = -70, keys = 3},
+    {from = 0.02, move = "still", angle = -70, keys = 3},
     {from = 4, move = "still", on = "m_207", angle = -40},
   },
   sounds = {{asset = "sc1_4", from = 1.2, length = 1.8}},
-  leftovers = {{kind = "keys", at = "USCamera"}},
 }

@@ -11,6 +11,8 @@ return {
         {clip = "idle", from = 2.6, length = 1, loop = true},
       },
       keys = {0},
+      mark = {0, 0, 0},
+      facing = 0,
     },
   },
   shots = {
@@ -31,9 +33,16 @@ return {
       },
       at = "vfx",
     },
-    {from = 0, length = 2, shape = "in", curve = {{0, 1.06, 0}, {2, 0, 0}}, at = "vfx"},
+    {
+      from = 0,
+      length = 2,
+      shape = "in",
+      curve = {{-0.01, 1.06, 0}, {2, 0, 0}},
+      at = "vfx",
+    },
   },
   box = {from = 0, length = 20},
   lines = {{subtitle = 270, from = 1.5}},
   sounds = {{asset = "sc1_2", from = 0.5, length = 1}},
+  leftovers = {{kind = "keys", at = "USCamera"}},
 }

@@ -3,7 +3,7 @@ return {
   duration = 14,
   cast = {{model = "n_192"}, {model = "player_2_1", self = true, arrives = 2}},
   shots = {
-    {from = 0.04, move = "push", angle = 120},
+    {from = 0.04, move = "still", angle = 120, keys = 2},
     {from = 9.5, move = "still", on = "player_2_1", angle = -40},
     {from = 4.5, move = "still", on = "n_192", angle = -40},
   },
@@ -19,7 +19,7 @@ return {
       from = 0,
       length = 1.5,
       shape = "in",
-      curve = {{0.02, 1, 0}, {1.5, -0.06, 0}},
+      curve = {{0.03, 1, 0}, {1.5, -0.06, 0}},
       at = "M",
     },
   },

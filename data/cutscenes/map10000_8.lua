@@ -2,7 +2,16 @@
 return {
   duration = 16,
   first_index = 1,
-  cast = {{model = "player_4_7", self = true, wings = "wing_2_11", keys = {0}}},
+  cast = {
+    {
+      model = "player_4_7",
+      self = true,
+      wings = "wing_2_11",
+      keys = {0},
+      mark = {0, 0, 0},
+      facing = 0,
+    },
+  },
   shots = {
     {from = 0.03, move = "still", angle = 60, keys = 1},
     {from = 8, move = "still", on = "player_4_7", angle = -25},

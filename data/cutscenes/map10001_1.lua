@@ -1,7 +1,10 @@
 -- The player comes to speak with n_4.
 return {
   duration = 16,
-  cast = {{model = "n_4", keys = {0}}, {model = "player_1_1", self = true, arrives = 2}},
+  cast = {
+    {model = "n_4", keys = {0}, mark = {0, 0, 0}, facing = 0},
+    {model = "player_1_1", self = true, arrives = 2},
+  },
   shots = {
     {from = 0.04, move = "still", angle = 120, keys = 1},
     {from = 8, move = "still", on = "player_1_1", angle = 25},

@@ -16,7 +16,13 @@ return {
       curve = {{0, -0.03, 0}, {1.58, 1.03, 0}},
       at = "Screen",
     },
-    {from = 0, length = 3, shape = "in", at = "Screen"},
+    {
+      from = 0,
+      length = 3,
+      shape = "in",
+      curve = {{0.01, 1, 0}, {3, 0, 0}},
+      at = "Screen",
+    },
   },
   box = {from = 0, length = 15.1},
   lines = {

@@ -1,7 +1,10 @@
 -- The player comes to speak with n_192. One of three built alike: map10001_5 to map10001_7.
 return {
   duration = 13,
-  cast = {{model = "n_192", keys = {0}}, {model = "player_2_1", self = true, arrives = 2}},
+  cast = {
+    {model = "n_192", keys = {0}, mark = {0, 0, 0}, facing = 0},
+    {model = "player_2_1", self = true, arrives = 2},
+  },
   shots = {
     {from = 0.03, move = "still", angle = 120, keys = 1},
     {from = 4.5, move = "still", on = "n_192", angle = 40},
@@ -19,7 +22,7 @@ return {
       from = 0,
       length = 1.5,
       shape = "in",
-      curve = {{-0.03, 1, 0}, {1.5, -0.02, 0}},
+      curve = {{0, 1, 0}, {1.5, -0.02, 0}},
       at = "FX",
     },
   },

@@ -19,10 +19,11 @@ return {
       from = 0,
       length = 2,
       shape = "in",
-      curve = {{0.03, 1.04, 0}, {2, 0, 0}},
+      curve = {{-0.07, 1.04, 0}, {2, 0, 0}},
       at = "Node",
     },
   },
   box = {from = 0, length = 14.2},
   lines = {{subtitle = 242, from = 1.1, length = 5}, {subtitle = 244, from = 7, length = 5.8}},
+  leftovers = {{kind = "keys", at = "USCamera"}},
 }

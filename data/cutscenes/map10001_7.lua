@@ -3,7 +3,7 @@ return {
   duration = 13,
   cast = {{model = "n_192"}, {model = "player_2_1", self = true, arrives = 2}},
   shots = {
-    {from = 0.01, move = "push", angle = 70, keys = 3},
+    {from = 0.01, move = "still", angle = 70, keys = 3},
     {from = 4.5, move = "still", on = "n_192", angle = -10},
     {from = 8.5, move = "still", on = "player_2_1", angle = -90},
   },
@@ -19,7 +19,7 @@ return {
       from = 0,
       length = 0.7,
       shape = "in",
-      curve = {{-0.07, 1, 0}, {0.35, 0.59, -1.43}, {0.7, 0, 0}},
+      curve = {{-0.03, 1, 0}, {0.35, 0.59, -1.43}, {0.7, 0, 0}},
       at = "GameObject",
     },
   },

@@ -14,7 +14,7 @@ return {
     },
   },
   shots = {
-    {from = 0, move = "push", angle = 90, keys = 3},
+    {from = 0, move = "still", angle = 90, keys = 3},
     {from = 4, move = "still", on = "m_36", angle = 25},
   },
 }

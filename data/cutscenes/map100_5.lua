@@ -4,7 +4,7 @@ return {
   first_index = 1,
   cast = {{model = "player_4_7", self = true, wings = "wing_2_11"}},
   shots = {
-    {from = 0, move = "push", angle = 90, keys = 3},
+    {from = 0, move = "still", angle = 90, keys = 3},
     {from = 5, move = "still", on = "player_4_7", angle = -40},
     {from = 10.5, move = "still", on = "player_4_7", angle = 40},
   },

@@ -2,7 +2,7 @@
 return {
   duration = 13,
   cast = {
-    {model = "n_192", keys = {0, 0.1, 3}, walk = {0, 0, 0}},
+    {model = "n_192", keys = {0, 0.17, 3}, walk = {0, 0, 0}},
     {model = "player_2_1", self = true, arrives = 2},
   },
   shots = {

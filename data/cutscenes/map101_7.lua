@@ -30,6 +30,12 @@ return {
       colour = {0.8, 0.9, 1, 1},
       at = "Canvas",
     },
-    {from = 0, length = 1.5, shape = "in", at = "Canvas"},
+    {
+      from = 0,
+      length = 1.5,
+      shape = "in",
+      curve = {{0.02, 1, 0}, {1.5, 0, 0}},
+      at = "Canvas",
+    },
   },
 }

@@ -1,7 +1,7 @@
 -- The player comes to speak with n_4.
 return {
   duration = 35,
-  cast = {{model = "n_4"}, {model = "player_1_1", self = true, arrives = 2}},
+  cast = {{model = "n_4"}, {model = "player_1_1", self = true, keys = {0, 11.02}}},
   shots = {
     {from = 0, move = "arc", angle = 0, looks_at = "Root", keys = 1},
     {from = 4.5, move = "crane", on = "n_4", angle = 40, looks_at = "M", path_from = 0},

@@ -44,13 +44,7 @@ return {
       colour = {0.66, 0.8, 0.93, 1},
       at = "M",
     },
-    {
-      from = 0,
-      length = 1.5,
-      shape = "in",
-      curve = {{-0.02, 1, 0}, {1.5, 0, 0}},
-      at = "M",
-    },
+    {from = 0, length = 1.5, shape = "in", at = "M"},
   },
   effects = {
     {

@@ -7,7 +7,7 @@ return {
     {model = "player_2_1", self = true, keys = {2.59, 3.63, 3.88}, walk = {0, 0, 3.45}},
   },
   shots = {
-    {from = 0, move = "push", angle = 120, keys = 3},
+    {from = 0, move = "still", angle = 120, keys = 3},
     {from = 4.5, move = "still", on = "n_4", angle = 40},
     {from = 8.5, move = "still", on = "player_2_1", angle = 25},
   },
@@ -16,7 +16,7 @@ return {
       from = 0,
       length = 2,
       shape = "in",
-      curve = {{-0.05, 1.14, 0}, {2, 0, 0}},
+      curve = {{-0.03, 1.14, 0}, {2, 0, 0}},
       at = "Root",
     },
     {

@@ -17,7 +17,7 @@ return {
       from = 0,
       length = 1,
       shape = "in",
-      curve = {{0, 1.04, 0}, {1, 0, 0}},
+      curve = {{0.03, 1.04, 0}, {1, 0, 0}},
       at = "Events",
     },
     {

@@ -6,14 +6,7 @@ return {
       model = "n_101",
       actions = {{clip = "idle", from = 1.2, length = 1.33, loop = true}},
     },
-    {
-      model = "player_2_1",
-      self = true,
-      keys = {0, 2, 4, 6},
-      walk = {0, 0, 0},
-      mark = {0, 0, 0},
-      facing = 0,
-    },
+    {model = "player_2_1", self = true, keys = {0, 2, 4, 6}, walk = {4, 0, 0}},
   },
   shots = {
     {from = 0, move = "push", angle = -70},
@@ -24,7 +17,7 @@ return {
       from = 0,
       length = 2,
       shape = "in",
-      curve = {{-0.07, 1, 0}, {2, 0, 0}},
+      curve = {{-0.05, 1, 0}, {2, 0, 0}},
       at = "Node",
     },
     {

@@ -93,6 +93,7 @@ local stated = {
   ["transform timelines whose first key is at 0"] = 76,
   ["transform keys that give p, r, s; that hold t alone; scales"] = "197, 191, 1; 4; 1.5 1.5 1.5 at 0",
   ["consecutive transform keys turned more than half round"] = 0,
+  ["equal consecutive transform keys: pairs, how long they hold, most in a row"] = "18, 0.17 to 11.02, 3",
   ["transform timelines on cameras, shake mounts, the cast, markers, nothing"] = "58, 4, 43, 1, 2",
   ["clip timelines (sequences), without keys"] = "59 (34), 2",
   ["clip timelines by keys"] = "1:37 2:9 3:8 4:1 5:1 6:1",
@@ -153,6 +154,9 @@ local stated = {
   ["first line after its box opens; between lines; last lines that outlast their box"] =
     "0.06 to 7.07; -0.09 to 1.96; 2",
   ["sounds: names, with an offset"] = "17, 1",
+  ["sounds that outlast their sequence: spans; sequences where map1 plays 122.59 s, and their lengths"] =
+    "58.33 to 122.59; 6, 6.3 to 16",
+  ["lines of the player's own: which of how many; lines outside their box"] = "1 of 2, 3 of 4; 0",
   ["effects by slot"] = "LeftHand:1 Origin:35 RightHand:1 UnDefined:2",
   ["effects with a target, with scale 3"] = "6, 2",
   ["shakes by power, by pattern"] = "0.2:1 0.3:1 1:2, Default:3 Random:1",
@@ -181,6 +185,15 @@ local function facts()
   local shape_keys, shape_spans, near = {}, {}, {{}, {}, {}, {}}
   local off_end, overlaps = 0, 0
   local given = {p = 0, r = 0, s = 0, alone = 0, scales = {}, long_way = 0}
+  local equal = {pairs = 0, holds = {}, most = 1}
+  local long_sounds, map1_long, own_places, outside = {}, {}, {}, 0
+  local function same(a, b)
+    if not a or not b then return a == b end
+    for i = 1, #a do
+      if a[i] ~= b[i] then return false end
+    end
+    return true
+  end
   local function shape(keys)
     local first, last = keys[1][2] > 0.5, keys[#keys][2] > 0.5
     if first and not last then return "in" end
@@ -249,7 +262,16 @@ local function facts()
           bump(on_kind, on)
           local keys = t.keyframes or {}
           if #keys == 0 then transform_empty = transform_empty + 1 else bump(transform_keys, #keys) end
+          local row = 1
           for i, k in ipairs(keys) do
+            local before = keys[i - 1]
+            if before and same(before.p, k.p) and same(before.r, k.r) and same(before.s, k.s) then
+              equal.pairs, row = equal.pairs + 1, row + 1
+              equal.holds[#equal.holds + 1] = math.floor((k.t - before.t) * 100 + 0.5) / 100
+              equal.most = math.max(equal.most, row)
+            else
+              row = 1
+            end
             transform_times[#transform_times + 1] = k.t
             for _, field in ipairs({"p", "r", "s"}) do
               if k[field] then given[field] = given[field] + 1 end
@@ -328,6 +350,8 @@ local function facts()
               boxes[#boxes + 1] = e
             elseif e.Type == "USSoundEvent" then
               sound_names[e.soundname] = true
+              if e.FireTime + e.Duration > s.Duration then long_sounds[#long_sounds + 1] = e.Duration end
+              if e.soundname == "map1" and e.Duration == 122.59 then map1_long[#map1_long + 1] = s.Duration end
               if e.offset then offsets = offsets + 1 end
             elseif e.Type == "USPlaySlotVFX" then
               bump(slots, e.slot)
@@ -397,13 +421,18 @@ local function facts()
     if #order > 0 then bump(patterns, table.concat(order, ",")) end
     if #lines > 0 then bump(lines_per, #lines) end
     if #lines == 1 and not lines[1].Duration then sole_lines = sole_lines + 1 end
-    for _, line in ipairs(lines) do
+    table.sort(lines, function(a, b) return a.FireTime < b.FireTime end)
+    for i, line in ipairs(lines) do
+      if line.self then own_places[#own_places + 1] = ("%d of %d"):format(i, #lines) end
+      local box = boxes[1]
+      if not box or line.FireTime < box.FireTime or line.FireTime > box.FireTime + box.Duration then
+        outside = outside + 1
+      end
       subtitle_ids[#subtitle_ids + 1] = line.subtitleId
       subtitle_seqs[line.subtitleId] = subtitle_seqs[line.subtitleId] or {}
       subtitle_seqs[line.subtitleId][suffix] = true
       if line.self then own = own + 1 end
     end
-    table.sort(lines, function(a, b) return a.FireTime < b.FireTime end)
     for i = 2, #lines do
       local gap = lines[i].FireTime - lines[i - 1].FireTime - (lines[i - 1].Duration or 0)
       between[#between + 1] = math.floor(gap * 100 + 0.5) / 100
@@ -496,6 +525,13 @@ local function facts()
   f["transform keys that give p, r, s; that hold t alone; scales"] = ("%d, %d, %d; %d; %s"):format(
     given.p, given.r, given.s, given.alone, table.concat(given.scales, " "))
   f["consecutive transform keys turned more than half round"] = given.long_way
+  f["equal consecutive transform keys: pairs, how long they hold, most in a row"] =
+    ("%d, %s, %d"):format(equal.pairs, bounds(equal.holds), equal.most)
+  table.sort(own_places)
+  f["sounds that outlast their sequence: spans; sequences where map1 plays 122.59 s, and their lengths"] =
+    ("%s; %d, %s"):format(bounds(long_sounds), #map1_long, bounds(map1_long))
+  f["lines of the player's own: which of how many; lines outside their box"] =
+    ("%s; %d"):format(table.concat(own_places, ", "), outside)
   f["sequences whose cuts begin with one to no camera"] = blank_first
   f["transform timelines on cameras, shake mounts, the cast, markers, nothing"] = ("%d, %d, %d, %d, %d"):format(
     on_kind.camera or 0, on_kind.mount or 0, on_kind.cast or 0, on_kind.marker or 0, on_kind.nothing or 0)
