@@ -22,7 +22,7 @@ return {
       from = 0,
       length = 4,
       shape = "in",
-      curve = {{0, 1, 0}, {4, -0.13, -0.28}},
+      curve = {{-0.07, 1, 0}, {4, -0.13, -0.28}},
       at = "Effect",
     },
   },

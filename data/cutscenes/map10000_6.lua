@@ -20,7 +20,7 @@ return {
       from = 0,
       length = 1.2,
       shape = "in",
-      curve = {{0, 1.06, 0}, {1.2, 0, 0}},
+      curve = {{-0.05, 1.06, 0}, {1.2, 0, 0}},
       at = "[Folder]",
     },
   },

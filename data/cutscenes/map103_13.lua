@@ -16,13 +16,13 @@ return {
       angle = 90,
       model = "cam_map103_1",
       clip = "cam_map103_fall",
-      clip_length = 8.8,
+      clip_length = 3.92,
     },
     {from = 4, move = "still", on = "player_2_1", angle = 40},
     {from = 8, move = "still", on = "m_64", angle = 40},
   },
   fades = {
     {from = 11.95, length = 1.5, shape = "out", curve = {{0, 0, 0}, {1.5, 1.08, 0}}},
-    {from = 0, length = 2, shape = "in", curve = {{0.02, 1, 0}, {2, 0, 0}}},
+    {from = 0, length = 2, shape = "in"},
   },
 }

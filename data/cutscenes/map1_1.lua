@@ -34,13 +34,7 @@ return {
       curve = {{0, 0, 0}, {1, 1.01, 0}, {2, 0, 0}},
       at = "vfx",
     },
-    {
-      from = 0,
-      length = 1,
-      shape = "in",
-      curve = {{-0.05, 1, 0}, {1, 0, 0}},
-      at = "vfx",
-    },
+    {from = 0, length = 1, shape = "in", at = "vfx"},
   },
   box = {from = 0, length = 17.3},
   lines = {

@@ -16,7 +16,7 @@ return {
       angle = 90,
       model = "cam_map1_2",
       clip = "cam_map1_charge",
-      clip_length = 4,
+      clip_length = 1.41,
     },
     {from = 5.5, move = "still", on = "player_2_1", angle = -25},
   },
@@ -44,7 +44,13 @@ return {
       colour = {0.66, 0.8, 0.93, 1},
       at = "M",
     },
-    {from = 0, length = 1.5, shape = "in", at = "M"},
+    {
+      from = 0,
+      length = 1.5,
+      shape = "in",
+      curve = {{-0.02, 1, 0}, {1.5, 0, 0}},
+      at = "M",
+    },
   },
   effects = {
     {

@@ -16,7 +16,7 @@ return {
       angle = 60,
       model = "cam_map1_3",
       clip = "cam_map1_duel",
-      clip_length = 3.5,
+      clip_length = 3.9,
     },
     {from = 4.5, move = "still", on = "player_2_1", angle = 40},
     {from = 8.5, move = "still", on = "m_123", angle = 40},
@@ -26,7 +26,7 @@ return {
       from = 0,
       length = 1.5,
       shape = "in",
-      curve = {{0, 0.99, 0}, {1.5, -0.01, 0}},
+      curve = {{-0.01, 0.99, 0}, {1.5, -0.01, 0}},
       at = "FX",
     },
     {

@@ -15,7 +15,7 @@ return {
       move = "rig",
       model = "cam_map2010_1",
       clip = "cam_map2010_fight",
-      clip_length = 8.5,
+      clip_length = 8.8,
     },
   },
   fades = {
@@ -24,7 +24,7 @@ return {
       length = 1.5,
       shape = "in",
       curve = {
-        {0.03, 1.06, 0},
+        {0, 1.06, 0},
         {0.38, 0.84, -0.63},
         {0.75, 0.59, -0.71},
         {1.13, 0.31, -0.8},

@@ -32,7 +32,13 @@ return {
     {from = 31, move = "still", on = "m_36"},
   },
   fades = {
-    {from = 0, length = 1, shape = "in", at = "Root"},
+    {
+      from = 0,
+      length = 1,
+      shape = "in",
+      curve = {{0.02, 1, 0}, {1, 0, 0}},
+      at = "Root",
+    },
     {
       from = 15.4,
       length = 1.2,

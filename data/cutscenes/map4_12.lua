@@ -16,19 +16,13 @@ return {
       angle = -70,
       model = "cam_map4_1",
       clip = "cam_map4_clash",
-      clip_length = 3.92,
+      clip_length = 3.5,
     },
     {from = 5, move = "still", on = "player_2_1", angle = 40},
     {from = 10, move = "still", on = "m_207", angle = 25},
   },
   fades = {
-    {
-      from = 0,
-      length = 1.5,
-      shape = "in",
-      curve = {{-0.07, 1, 0}, {1.5, 0, 0}},
-      at = "Main",
-    },
+    {from = 0, length = 1.5, shape = "in", at = "Main"},
     {
       from = 12.4,
       length = 1.5,

@@ -101,6 +101,7 @@ local stated = {
   ["distinct clips"] = 35,
   ["clip timelines whose first key is at 0"] = 40,
   ["clip timelines on the cast, camera rigs, wings"] = "52, 6, 1",
+  ["rig cameras seen after their clip ends, how long; before it starts, how long"] = "5, 0.08 to 4.09; 1, 1 to 1",
   ["clip key times, lengths"] = "0 to 47.86, 0.03 to 8.8",
   ["clip keys that play once: followed, of them at their end; last, of them past the end"] = "12, 10, 23, 2",
 
@@ -186,6 +187,7 @@ local function facts()
   local off_end, overlaps = 0, 0
   local given = {p = 0, r = 0, s = 0, alone = 0, scales = {}, long_way = 0}
   local equal = {pairs = 0, holds = {}, most = 1}
+  local rig_after, rig_before = {}, {}
   local long_sounds, map1_long, own_places, outside = {}, {}, {}, 0
   local function same(a, b)
     if not a or not b then return a == b end
@@ -232,6 +234,26 @@ local function facts()
       local folder = actor.assetPath:match("/role/([^/]*)/")
       kind_of["USSeqActorRoot/" .. actor.hierarchy] =
         folder == "camera" and "rig" or folder == "wing" and "wing" or "cast"
+    end
+    -- How long the view stays on a rig's camera after its clip, and before it.
+    local in_time = {}
+    for _, cut in ipairs(cuts) do in_time[#in_time + 1] = cut end
+    table.sort(in_time, function(a, b) return (a.FireTime or 0) < (b.FireTime or 0) end)
+    for _, c in ipairs(s.TimelineContainers) do
+      if c.AffectedObject and kind_of[c.AffectedObject.hierarchyPath] == "rig" then
+        local key = c.Timelines[1].keyframes[1]
+        for i, cut in ipairs(in_time) do
+          local camera = cut.KeyframeCamera and cut.KeyframeCamera.hierarchyPath
+          if camera and camera:find(c.AffectedObject.hierarchyPath, 1, true) == 1 then
+            local from = cut.FireTime or 0
+            local to = in_time[i + 1] and in_time[i + 1].FireTime or s.Duration
+            local starts, ends = key.t or 0, (key.t or 0) + key.d
+            local function r2(x) return math.floor(x * 100 + 0.5) / 100 end
+            if to > ends + 0.001 then rig_after[#rig_after + 1] = r2(to - ends) end
+            if starts > from + 0.001 then rig_before[#rig_before + 1] = r2(starts - from) end
+          end
+        end
+      end
     end
     local function note_path(reference)
       if reference then
@@ -522,6 +544,8 @@ local function facts()
   f["effects with a target, with scale 3"] = ("%d, %d"):format(targeted, scaled)
   f["shakes by power, by pattern"] = ("%s, %s"):format(histogram(powers), histogram(patterns_shake))
   f["components of object paths"] = bounds(depths)
+  f["rig cameras seen after their clip ends, how long; before it starts, how long"] =
+    ("%d, %s; %d, %s"):format(#rig_after, bounds(rig_after), #rig_before, bounds(rig_before))
   f["transform keys that give p, r, s; that hold t alone; scales"] = ("%d, %d, %d; %d; %s"):format(
     given.p, given.r, given.s, given.alone, table.concat(given.scales, " "))
   f["consecutive transform keys turned more than half round"] = given.long_way
