@@ -37,7 +37,7 @@ return {
       from = 0,
       length = 2,
       shape = "in",
-      curve = {{-0.01, 1.06, 0}, {2, 0, 0}},
+      curve = {{0.02, 1.06, 0}, {2, 0, 0}},
       at = "vfx",
     },
   },

@@ -20,7 +20,7 @@ return {
       from = 0,
       length = 3,
       shape = "in",
-      curve = {{0.01, 1, 0}, {3, 0, 0}},
+      curve = {{0.03, 1, 0}, {3, 0, 0}},
       at = "Screen",
     },
   },

@@ -19,7 +19,7 @@ return {
       from = 0,
       length = 2,
       shape = "in",
-      curve = {{-0.07, 1.04, 0}, {2, 0, 0}},
+      curve = {{-0.03, 1.04, 0}, {2, 0, 0}},
       at = "Node",
     },
   },

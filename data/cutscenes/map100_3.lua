@@ -10,7 +10,7 @@ return {
         {clip = "idle", from = 0, length = 1, loop = true},
         {clip = "skill01", from = 1, length = 2.1},
       },
-      keys = {0},
+      keys = {3.91},
     },
   },
   shots = {

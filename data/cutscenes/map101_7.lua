@@ -8,7 +8,7 @@ return {
         {clip = "idle", from = 0, length = 1, loop = true},
         {clip = "cs_angry", from = 1, length = 2.1},
       },
-      keys = {3.91},
+      keys = {4.63},
     },
   },
   shots = {
@@ -34,7 +34,7 @@ return {
       from = 0,
       length = 1.5,
       shape = "in",
-      curve = {{0.02, 1, 0}, {1.5, 0, 0}},
+      curve = {{-0.07, 1, 0}, {1.5, 0, 0}},
       at = "Canvas",
     },
   },

@@ -23,6 +23,6 @@ return {
   },
   fades = {
     {from = 11.95, length = 1.5, shape = "out", curve = {{0, 0, 0}, {1.5, 1.08, 0}}},
-    {from = 0, length = 2, shape = "in"},
+    {from = 0, length = 2, shape = "in", curve = {{0.03, 1, 0}, {2, 0, 0}}},
   },
 }

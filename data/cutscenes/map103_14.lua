@@ -38,7 +38,7 @@ return {
       from = 0,
       length = 0.7,
       shape = "in",
-      curve = {{-0.02, 1, 0}, {0.7, 0, 0}},
+      curve = {{0.01, 1, 0}, {0.7, 0, 0}},
       at = "Effect",
     },
   },

@@ -34,7 +34,13 @@ return {
       curve = {{0, 0, 0}, {1, 1.01, 0}, {2, 0, 0}},
       at = "vfx",
     },
-    {from = 0, length = 1, shape = "in", at = "vfx"},
+    {
+      from = 0,
+      length = 1,
+      shape = "in",
+      curve = {{-0.03, 1, 0}, {1, 0, 0}},
+      at = "vfx",
+    },
   },
   box = {from = 0, length = 17.3},
   lines = {

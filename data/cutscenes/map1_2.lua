@@ -6,7 +6,7 @@ return {
       model = "player_1_1",
       self = true,
       actions = {{clip = "cs_idle", from = 0, length = 1.4, loop = true}},
-      keys = {4.63},
+      keys = {6.79},
     },
     {model = "m_64", actions = {{clip = "cs_lying down", from = 7.5, length = 3}}},
   },

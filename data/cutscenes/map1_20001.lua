@@ -16,7 +16,7 @@ return {
       from = 0,
       length = 2,
       shape = "in",
-      curve = {{0, 1.14, 0}, {2, 0, 0}},
+      curve = {{-0.02, 1.14, 0}, {2, 0, 0}},
       at = "Root",
     },
     {

@@ -2,9 +2,15 @@
 return {
   name = "Sequence_map1_2",
   duration = 13.5,
-  cast = {{model = "m_123", actions = {{clip = "cs_stagger", from = 1, length = 1.8}}}},
+  cast = {
+    {
+      model = "m_123",
+      actions = {{clip = "cs_stagger", from = 1, length = 1.8}},
+      keys = {0},
+    },
+  },
   shots = {
-    {from = 0, move = "still", angle = 90},
+    {from = 0, move = "still", angle = 90, keys = 1},
     {from = 4.5, move = "still", on = "m_123", angle = 40},
     {from = 9, move = "still", on = "m_123", angle = 40},
   },

@@ -3,7 +3,7 @@ return {
   name = "Sequence_map1_3",
   duration = 10,
   blank_first_cut = true,
-  cast = {{model = "n_105", keys = {6.79}}, {model = "player_1_1", self = true}},
+  cast = {{model = "n_105"}, {model = "player_1_1", self = true}},
   shots = {
     {from = 0, move = "push", angle = 60},
     {from = 5, move = "still", on = "n_105", angle = 25},
@@ -14,7 +14,7 @@ return {
       length = 0.7,
       shape = "in",
       curve = {
-        {-0.01, 1.04, 0},
+        {0.02, 1.04, 0},
         {0.18, 0.84, -2.2},
         {0.35, 0.59, -1.51},
         {0.53, 0.31, -2.06},

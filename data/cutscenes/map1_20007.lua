@@ -3,7 +3,7 @@ return {
   duration = 42,
   cast = {{model = "n_105"}, {model = "player_2_1", self = true}},
   shots = {
-    {from = 0, move = "crane", angle = -70, marker = "crane", keys = 1},
+    {from = 0, move = "crane", angle = -70, marker = "crane"},
     {from = 5, move = "still", on = "n_105", angle = -40},
     {from = 10.5, move = "still", on = "player_2_1", angle = 40},
     {from = 16, move = "still", on = "n_105", angle = -40},
@@ -17,7 +17,7 @@ return {
       from = 0,
       length = 1,
       shape = "in",
-      curve = {{0.03, 1.04, 0}, {1, 0, 0}},
+      curve = {{0, 1.04, 0}, {1, 0, 0}},
       at = "Events",
     },
     {

@@ -17,7 +17,7 @@ return {
       from = 0,
       length = 2,
       shape = "in",
-      curve = {{-0.05, 1, 0}, {2, 0, 0}},
+      curve = {{-0.02, 1, 0}, {2, 0, 0}},
       at = "Node",
     },
     {

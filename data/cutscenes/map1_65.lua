@@ -28,7 +28,7 @@ return {
       from = 0,
       length = 0.7,
       shape = "in",
-      curve = {{0, 1.06, 0}, {0.7, 0, 0}},
+      curve = {{-0.01, 1.06, 0}, {0.7, 0, 0}},
       at = "Main",
     },
     {

@@ -17,7 +17,7 @@ return {
       from = 0,
       length = 1,
       shape = "in",
-      curve = {{-0.02, 1.06, 0}, {1, 0, 0}},
+      curve = {{0, 1.06, 0}, {1, 0, 0}},
       at = "USCamera",
     },
     {

@@ -21,7 +21,7 @@ return {
       from = 0,
       length = 2,
       shape = "in",
-      curve = {{0.01, 1.14, 0}, {2, 0, 0}},
+      curve = {{0.03, 1.14, 0}, {2, 0, 0}},
       at = "Canvas",
     },
     {

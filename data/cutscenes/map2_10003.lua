@@ -29,7 +29,7 @@ return {
       from = 0,
       length = 1,
       shape = "in",
-      curve = {{0, 1.04, 0}, {1, -0.01, 0}},
+      curve = {{0.01, 1.04, 0}, {1, -0.01, 0}},
       at = "Effect",
     },
     {

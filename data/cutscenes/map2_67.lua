@@ -26,7 +26,7 @@ return {
       from = 0,
       length = 0.7,
       shape = "in",
-      curve = {{-0.01, 1.02, 0}, {0.7, 0, 0}},
+      curve = {{0, 1.02, 0}, {0.7, 0, 0}},
       at = "[Folder]",
     },
     {

@@ -36,7 +36,7 @@ return {
       from = 0,
       length = 1,
       shape = "in",
-      curve = {{0.02, 1, 0}, {1, 0, 0}},
+      curve = {{-0.07, 1, 0}, {1, 0, 0}},
       at = "Root",
     },
     {

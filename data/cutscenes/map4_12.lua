@@ -22,7 +22,13 @@ return {
     {from = 10, move = "still", on = "m_207", angle = 25},
   },
   fades = {
-    {from = 0, length = 1.5, shape = "in", at = "Main"},
+    {
+      from = 0,
+      length = 1.5,
+      shape = "in",
+      curve = {{-0.05, 1, 0}, {1.5, 0, 0}},
+      at = "Main",
+    },
     {
       from = 12.4,
       length = 1.5,

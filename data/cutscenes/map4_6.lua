@@ -11,7 +11,7 @@ return {
       from = 0,
       length = 2,
       shape = "in",
-      curve = {{0.02, 1.01, 0}, {2, -0.01, 0}},
+      curve = {{-0.07, 1.01, 0}, {2, -0.01, 0}},
       at = "USCamera",
     },
     {

@@ -30,7 +30,7 @@ return {
       from = 0,
       length = 1,
       shape = "in",
-      curve = {{0.03, 1, 0}, {1, 0, 0}},
+      curve = {{-0.05, 1, 0}, {1, 0, 0}},
       at = "Canvas",
     },
     {

@@ -111,6 +111,7 @@ local stated = {
   ["path starts"] = "0:13 4.1:1 4.51:1 6.46:1 6.49:1",
   ["path spans, ends"] = "2.19 to 16.97, 3.03 to 16.97",
   ["paths on cameras, markers, the cast, other nodes"] = "9, 6, 1, 1",
+  ["containers with transform keys and a path; of them with the path first"] = "3; 0",
 
   ["event timelines (sequences), without events"] = "165 (59), 9",
   ["event lists by events"] = "1:94 2:43 3:14 4:4 5:1",
@@ -188,6 +189,7 @@ local function facts()
   local given = {p = 0, r = 0, s = 0, alone = 0, scales = {}, long_way = 0}
   local equal = {pairs = 0, holds = {}, most = 1}
   local rig_after, rig_before = {}, {}
+  local keyed_paths, path_first = 0, 0
   local long_sounds, map1_long, own_places, outside = {}, {}, {}, 0
   local function same(a, b)
     if not a or not b then return a == b end
@@ -263,6 +265,15 @@ local function facts()
     end
     for _, c in ipairs(s.TimelineContainers) do
       note_path(c.AffectedObject)
+      local keyed, path_at, keys_at = false, nil, nil
+      for i, t in ipairs(c.Timelines or {}) do
+        if t.Type == "USTimelineKeyframe" and t.keyframes then keyed, keys_at = true, keys_at or i end
+        if t.Type == "USTimelineObjectPath" then path_at = path_at or i end
+      end
+      if keyed and path_at then
+        keyed_paths = keyed_paths + 1
+        if path_at < keys_at then path_first = path_first + 1 end
+      end
       most_timelines = math.max(most_timelines,
         count_of(c.Timelines or {}, function(t) return t.Type == "USTimelineEvent" end))
       for _, t in ipairs(c.Timelines or {}) do
@@ -544,6 +555,8 @@ local function facts()
   f["effects with a target, with scale 3"] = ("%d, %d"):format(targeted, scaled)
   f["shakes by power, by pattern"] = ("%s, %s"):format(histogram(powers), histogram(patterns_shake))
   f["components of object paths"] = bounds(depths)
+  f["containers with transform keys and a path; of them with the path first"] =
+    ("%d; %d"):format(keyed_paths, path_first)
   f["rig cameras seen after their clip ends, how long; before it starts, how long"] =
     ("%d, %s; %d, %s"):format(#rig_after, bounds(rig_after), #rig_before, bounds(rig_before))
   f["transform keys that give p, r, s; that hold t alone; scales"] = ("%d, %d, %d; %d; %s"):format(
