@@ -122,6 +122,7 @@ TEST_F(Export, RefusesADescriptionThatCannotBeStaged) {
       {"box = {from = 2, length = 1}, lines = {{subtitle = 180, from = 4}}",
        "the line at 4.00 lies outside its box"},
       {"leftovers = {{kind = 'paths'}}", "\"paths\" is no kind of left-over timeline"},
+      {"shots = {{from = 0, move = 'arc', marker = 'rig'}}", "marker: \"rig\" is none of"},
       {"cast = {{model = 'n_4', actions = {{clip = 'jump', from = 1, length = 2}, {clip = 'idle', "
        "from = 2}}}}",
        "n_4 is still busy at 2"},

@@ -26,11 +26,12 @@ SplineSolver SolverOf(Move move) {
   }
 }
 
+// How a marker moves: on a path like that of one of the camera moves, or not at all.
 Move MarkerMove(const std::string& marker) {
-  const auto& names = Format<Move>::kNames;
-  const auto found = std::ranges::find(names, marker);
-  if (marker == "still" || found == names.end()) return Move::kStill;
-  return static_cast<Move>(found - names.begin());
+  for (const Move move : {Move::kTrack, Move::kArc, Move::kCrane, Move::kStill}) {
+    if (marker == Format<Move>::kNames[static_cast<size_t>(move)]) return move;
+  }
+  throw base::Error(R"(marker: "{}" is none of "track", "arc", "crane" and "still")", marker);
 }
 
 class ShotStager {
