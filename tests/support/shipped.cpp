@@ -135,7 +135,10 @@ ShippedFile ShippedFileOf(std::string_view name) {
       }
       ++file.rows;
       file.row_text[key] += bytes;
-      if (std::regex_match(value, match, reference)) ++row_uses[match[1]];
+      if (std::regex_match(value, match, reference)) {
+        ++row_uses[match[1]];
+        file.shared_row[key] = match[1];
+      }
     } else if (section == Section::kRows && line.size() > 1 && line[0] == '\t' && file.rows > 0) {
       file.row_text[key] += bytes;
     }

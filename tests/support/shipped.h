@@ -52,6 +52,8 @@ struct ShippedFile {
   std::map<long long, size_t> row_text;
   // The text of each shared table, in the order written.
   std::vector<size_t> shared_text;
+  // The keys whose row is a shared table, with that table's name.
+  std::map<long long, std::string> shared_row;
 
   // The row text of the keys from `first` to `last`.
   size_t RowTextBetween(long long first, long long last) const;

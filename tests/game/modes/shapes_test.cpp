@@ -83,6 +83,27 @@ constexpr test::DatasetShape kShapes[] = {
 
 TEST(Shapes, EveryPlayModesDatasetHasItsRowsAndItsSharing) { test::ExpectShapes("modes", kShapes); }
 
+TEST(Shapes, TheKeysThatHoldOneRowHoldTheSameTable) {
+  const struct {
+    std::string_view dataset;
+    std::vector<long long> keys;
+  } cases[] = {
+      {"achievement", {2, 502, 602}},
+      {"achievement", {13, 513, 613}},
+      {"battlefield_single", {9001, 9021}},
+      {"battlefield_single", {9008, 9028}},
+  };
+  for (const auto& [dataset, keys] : cases) {
+    const test::ShippedFile file = test::ShippedFileOf(dataset);
+    ASSERT_TRUE(file.shared_row.contains(keys[0])) << dataset << " " << keys[0];
+    for (const long long key : keys) {
+      EXPECT_EQ(file.shared_row.contains(key) ? file.shared_row.at(key) : "",
+                file.shared_row.at(keys[0]))
+          << dataset << " " << key;
+    }
+  }
+}
+
 TEST(Shapes, TheLaterCombatantsComeToAbout52Kilobytes) {
   const size_t bytes = test::ShippedFileOf("battlefield_single").RowTextBetween(10015, LLONG_MAX);
   EXPECT_GT(bytes, 50000);
