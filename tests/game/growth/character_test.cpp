@@ -61,10 +61,10 @@ TEST(Experience, AWorldLevelHoldsFromItsOpeningDay) {
 TEST(Experience, BandsIncludeBothEnds) {
   const Dataset& bands = Shipped("exp_group");
   for (const auto& [level, amount] :
-       Cases{{0, {}}, {1, 1500}, {119, 6000}, {120, 6400}, {194, 12000}, {204, 12800}, {205, {}}}) {
+       Cases{{0, {}}, {1, 1500}, {119, 6000}, {120, 6400}, {194, 12000}, {195, {}}}) {
     EXPECT_EQ(GroupExperience(bands, 1, level), amount) << level;
   }
-  for (const auto& [level, amount] : Cases{{0, {}}, {1, 3000}, {204, 25600}, {205, {}}}) {
+  for (const auto& [level, amount] : Cases{{0, {}}, {1, 3000}, {194, 24000}, {195, {}}}) {
     EXPECT_EQ(GroupExperience(bands, 2, level), amount) << level;
   }
   EXPECT_EQ(GroupExperience(bands, 0, 50), std::nullopt);

@@ -44,7 +44,7 @@ constexpr test::DatasetShape kShapes[] = {
     {"equip_quen_carrier", 4, 1, 4, 2, 2, 4},
     {"equip_quen_part", 10, 1, 10, 3, 3, 9},
     {"equip_star_eqlv", 20, 1, 20, kOpen},
-    {"exp_group", 56, 1001, 2028, kOpen},  // groups 1 and 2, to level 204
+    {"exp_group", 52, 1001, 2026, kOpen},  // groups 1 and 2, to level 194
     {"exp_increase", 11, 1, 11, kOpen},
     {"flag", 5, 1, 5, kOpen},
     {"flag_level", 500, 10001, 50100, kOpen},
