@@ -7,13 +7,10 @@ namespace {
 
 bool Within(int value, int low, int high) { return low <= value && value <= high; }
 
-constexpr int kTopLevel = 27;
+constexpr int kTopLevel = 31;
 
-// 000 for the special sets, 001 for level 1, ten times the level for levels 2 to 27, and 115.
-bool IsLevelCode(int code) {
-  return code == 0 || code == 1 || code == 115 ||
-         (Within(code, 20, kTopLevel * 10) && code % 10 == 0);
-}
+// Exactly the codes that LevelCode gives.
+bool IsLevelCode(int code) { return LevelCode(code == 1 ? 1 : code / 10) == code; }
 
 // A piece of a special set is always of career 1, and its quality digit is the set's number; other
 // pieces have a quality grade of 0 to 5.
@@ -45,7 +42,8 @@ std::optional<int> FormEquipItemId(const EquipItemId& parts) {
 
 std::optional<int> LevelCode(int equipment_level) {
   if (!Within(equipment_level, 0, kTopLevel)) return std::nullopt;
-  return equipment_level == 1 ? 1 : equipment_level * 10;
+  if (equipment_level == 1) return 1;
+  return equipment_level * 10 + (equipment_level >= 10 ? 5 : 0);
 }
 
 std::vector<Row> SetPieces(const Dataset& collection, int set_id) {

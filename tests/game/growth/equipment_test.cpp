@@ -25,13 +25,13 @@ TEST(EquipItemId, ReadsItsDigitsAndRefusesOtherItems) {
   EXPECT_FALSE(ReadEquipItemId(1001103).value().InSpecialSet());
   // Each bound from both sides: career, level code, quality (or set number) and slot.
   const std::map<int, bool> readable = {
-      {1000001, true},   {1000910, true},  {1001001, true},  {1001510, true},   {4090510, true},
-      {1020201, true},   {4115001, true},  {0, false},       {-1001001, false}, {320001, false},
-      {5001001, false},  {2000101, false}, {4000101, false}, {1000000, false},  {1000011, false},
-      {1001011, false},  {1001601, false}, {1030703, false}, {1090901, false},  {1002001, false},
-      {1010201, false},  {1019201, false}, {1021201, false}, {1095201, false},  {1100201, true},
-      {1114201, false},  {1116201, false}, {1270510, true},  {1280201, false},  {1271201, false},
-      {92111101, false},
+      {1000001, true},  {1000910, true},   {1001001, true},  {1001510, true},   {4090510, true},
+      {1020201, true},  {4115001, true},   {0, false},       {-1001001, false}, {320001, false},
+      {5001001, false}, {2000101, false},  {4000101, false}, {1000000, false},  {1000011, false},
+      {1001011, false}, {1001601, false},  {1030703, false}, {1090901, false},  {1002001, false},
+      {1010201, false}, {1019201, false},  {1021201, false}, {1095201, false},  {1100201, false},
+      {1105201, true},  {1114201, false},  {1116201, false}, {1315510, true},   {1320201, false},
+      {1325201, false}, {92111101, false},
   };
   for (const auto& [id, valid] : readable) {
     EXPECT_EQ(ReadEquipItemId(id).has_value(), valid) << id;
@@ -42,7 +42,7 @@ TEST(EquipItemId, ReadsItsDigitsAndRefusesOtherItems) {
   EXPECT_EQ(FormEquipItemId({1, 20, 10, 1}), std::nullopt);
   EXPECT_EQ(FormEquipItemId({2, 0, 1, 1}), std::nullopt);
   for (const auto& [level, code] : std::map<int, std::optional<int>>{
-           {-1, {}}, {0, 0}, {1, 1}, {2, 20}, {9, 90}, {10, 100}, {27, 270}, {28, {}}}) {
+           {-1, {}}, {0, 0}, {1, 1}, {2, 20}, {9, 90}, {10, 105}, {11, 115}, {31, 315}, {32, {}}}) {
     EXPECT_EQ(LevelCode(level), code) << level;
   }
 }
@@ -68,7 +68,7 @@ TEST(EquipItemId, EveryRecipeStandsUnderTheIdOfItsPiece) {
   EXPECT_EQ(ShippedRow("equip_composite", 4030201).Int("itemdataID"), 4030201);
 }
 
-TEST(Collection, EveryPieceHasItsPlaceInASetOfTen) {
+TEST(Collection, EveryPieceHasItsPlaceInItsSet) {
   const Dataset& collection = Shipped("equip_collect");
   std::map<int, std::set<int>> slots_by_set;
   for (const Row& row : collection) {
@@ -77,7 +77,10 @@ TEST(Collection, EveryPieceHasItsPlaceInASetOfTen) {
     EXPECT_EQ(row.Int("number"), piece.slot) << row.key();
     slots_by_set[piece.SetId()].insert(piece.slot);
   }
-  for (const auto& [set, slots] : slots_by_set) EXPECT_EQ(slots.size(), 10) << set;
+  // Sets have ten pieces, but those of level 9 quality 2 (level code 090) stop at slot 8.
+  for (const auto& [set, slots] : slots_by_set) {
+    EXPECT_EQ(slots.size(), set % 10'000 == 902 ? 8 : 10) << set;
+  }
   const std::vector<Row> set = SetPieces(collection, 40802);
   ASSERT_EQ(set.size(), 10);
   EXPECT_EQ(set[2].key(), 4080203);

@@ -61,6 +61,21 @@ TEST(References, TheEquipmentThatPowerMilestonesShowExists) {
   }
 }
 
+// Battlefield characters wear career equipment: each piece has a recipe and a collection bonus.
+TEST(References, TheCareerEquipmentOfBattlefieldCharactersExists) {
+  for (const char* target : {"equip_composite", "equip_collect"}) {
+    ExpectKeysOf(target, "battlefield_single", "equip1");
+    ExpectKeysOf(target, "battlefield_single", "equip2");
+    for (const Row& character : Shipped("battlefield_single")) {
+      for (const char* field : {"equip_occ1", "equip_occ2"}) {
+        for (const int piece : character.Ints(field)) {
+          EXPECT_TRUE(Shipped(target).Find(piece)) << character.key() << " " << piece;
+        }
+      }
+    }
+  }
+}
+
 TEST(References, EveryLevelsAdviceExists) {
   const Dataset& levels = Shipped("ImprovePower");
   for (const Row& row : levels) {

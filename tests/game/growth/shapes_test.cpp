@@ -1,5 +1,10 @@
+#include <fstream>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
 
+#include "orvik/base/project_folders.h"
 #include "orvik/game/growth/career_equipment.h"
 #include "orvik/game/growth/random_equipment.h"
 #include "support/dataset_shapes.h"
@@ -35,10 +40,10 @@ constexpr test::DatasetShape kShapes[] = {
     {"Eq_Strengthen_C", 40, 5, 200, kOpen},
     {"Eq_Two", 128, 92111111, 155864443, kOpen},  // 4 levels, qualities 2 to 5, 8 slots
     {"equip_addprop", 174, 100, 628, kOpen},
-    // One list for each bonus, 97 set values in ten slots, and the empty pair.
-    {"equip_collect", 3980, 1000001, 4270510, 971},
+    // One list for each bonus: 96 set values in ten slots and one in eight; and the empty pair.
+    {"equip_collect", 3972, 1000001, 4275510, 969},
     // Careers 2 to 4 stand under career 1's rows of slots 03 to 10 at the qualities that share.
-    {"equip_composite", 3976, 1000001, 4270510, 478, 129, 4 * 129},
+    {"equip_composite", 1512, 1000001, 4315403, 478, 129, 4 * 129},
     {"equip_inten_carrier", 4, 1, 4, 2, 2, 4},
     {"equip_inten_part", 10, 1, 10, 3, 3, 9},
     {"equip_quen_carrier", 4, 1, 4, 2, 2, 4},
@@ -72,23 +77,55 @@ constexpr test::DatasetShape kShapes[] = {
 
 TEST(Shapes, EveryDatasetHasItsRowsAndSharing) { test::ExpectShapes("growth", kShapes); }
 
-// The last pieces of each career, level and quality have a recipe and a set of ten.
-TEST(Shapes, CareerEquipmentReachesEveryCareerAndTheTopLevel) {
-  const Dataset& collection = test::Shipped("equip_collect");
-  for (const int career : {1, 2, 3, 4}) {
-    for (const auto& [level, quality] : {std::pair{1, 0}, {8, 5}, {9, 2}, {10, 2}, {27, 5}}) {
-      const EquipItemId piece{career, LevelCode(level).value(), quality, 10};
-      const int id = FormEquipItemId(piece).value();
-      EXPECT_EQ(ShippedRow("equip_composite", id).Int("equip_level"), level) << id;
-      EXPECT_EQ(SetPieces(collection, piece.SetId()).size(), 10) << id;
-    }
+// The shared table that stands as the row of `key` in a built file, by its name there.
+std::string SharedRowName(std::string_view dataset, int key) {
+  std::ifstream file(base::ProjectFolders{ORVIK_CLIENT}.Region("Korea") + "/" +
+                     std::string(dataset) + ".lua");
+  const std::string entry = "\t[" + std::to_string(key) + "] = ";
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with(entry)) return line.substr(entry.size(), line.size() - entry.size() - 1);
   }
-  EXPECT_FALSE(test::Shipped("equip_composite").Find(1280210));
+  return "";
+}
+
+// Every career has recipes at every level, for slots 01 and 03 above level 9, but the quality-5
+// recipes of level 31 are career 1's alone; the collection stops at level 27.
+TEST(Shapes, CareerEquipmentReachesEveryCareerAndTheTopLevel) {
+  const Dataset& recipes = test::Shipped("equip_composite");
+  const Dataset& collection = test::Shipped("equip_collect");
+  const auto id = [](int career, int level, int quality, int slot) {
+    return FormEquipItemId({career, LevelCode(level).value(), quality, slot}).value();
+  };
+  for (const int career : {1, 2, 3, 4}) {
+    for (const auto& [level, quality, slot] : {std::tuple{1, 0, 10},
+                                               {8, 5, 5},
+                                               {9, 2, 1},
+                                               {9, 5, 5},
+                                               {10, 2, 1},
+                                               {11, 5, 1},
+                                               {11, 5, 3},
+                                               {31, 4, 3}}) {
+      EXPECT_EQ(ShippedRow("equip_composite", id(career, level, quality, slot)).Int("equip_level"),
+                level)
+          << career << " " << level;
+    }
+    EXPECT_EQ(recipes.Find(id(career, 31, 5, 1)).has_value(), career == 1);
+    EXPECT_FALSE(recipes.Find(id(career, 10, 2, 2)));
+    for (const auto& [level, quality] : {std::pair{1, 0}, {8, 5}, {10, 2}, {27, 5}}) {
+      EXPECT_EQ(SetPieces(collection, id(career, level, quality, 1) / 100).size(), 10);
+    }
+    EXPECT_THAT(SetPieces(collection, id(career, 28, 2, 1) / 100), testing::IsEmpty());
+  }
+  // Levels 1 to 9 and special sets 0 and 1 own the first 211 shared tables, the higher levels the
+  // rest: the defaults' and the special sets' 13 and the cost of 1001001 come before the row of
+  // 1001003, and the row of 1090303 (and 4090303) is the 211th.
+  EXPECT_EQ(SharedRowName("equip_composite", 1001003), "__rt_15");
+  EXPECT_EQ(SharedRowName("equip_composite", 4090303), "__rt[21]");
   // Past the 190 named shared tables, the rest stand in __rt.
   EXPECT_EQ(test::ShippedFileOf("equip_composite").named_shared_tables, 190);
   EXPECT_EQ(test::ShippedFileOf("equip_collect").named_shared_tables, 190);
   EXPECT_EQ(SetPieces(collection, 10009).size(), 10);
-  EXPECT_EQ(ShippedRow("equip_composite", 1000910).Int("show_itemId"), 1000910);
+  EXPECT_EQ(ShippedRow("equip_composite", 1000210).Int("show_itemId"), 1000210);
 }
 
 TEST(Shapes, RandomEquipmentHasEveryLevelQualityAndSlot) {
