@@ -1,10 +1,6 @@
-#include <fstream>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <tuple>
 
-#include "orvik/base/project_folders.h"
 #include "orvik/game/growth/career_equipment.h"
 #include "orvik/game/growth/random_equipment.h"
 #include "support/dataset_shapes.h"
@@ -77,17 +73,6 @@ constexpr test::DatasetShape kShapes[] = {
 
 TEST(Shapes, EveryDatasetHasItsRowsAndSharing) { test::ExpectShapes("growth", kShapes); }
 
-// The shared table that stands as the row of `key` in a built file, by its name there.
-std::string SharedRowName(std::string_view dataset, int key) {
-  std::ifstream file(base::ProjectFolders{ORVIK_CLIENT}.Region("Korea") + "/" +
-                     std::string(dataset) + ".lua");
-  const std::string entry = "\t[" + std::to_string(key) + "] = ";
-  for (std::string line; std::getline(file, line);) {
-    if (line.starts_with(entry)) return line.substr(entry.size(), line.size() - entry.size() - 1);
-  }
-  return "";
-}
-
 // Every career has recipes at every level, for slots 01 and 03 above level 9, but the quality-5
 // recipes of level 31 are career 1's alone; the collection stops at level 27.
 TEST(Shapes, CareerEquipmentReachesEveryCareerAndTheTopLevel) {
@@ -119,10 +104,11 @@ TEST(Shapes, CareerEquipmentReachesEveryCareerAndTheTopLevel) {
   // Levels 1 to 9 and special sets 0 and 1 own the first 211 shared tables, the higher levels the
   // rest: the defaults' and the special sets' 13 and the cost of 1001001 come before the row of
   // 1001003, and the row of 1090303 (and 4090303) is the 211th.
-  EXPECT_EQ(SharedRowName("equip_composite", 1001003), "__rt_15");
-  EXPECT_EQ(SharedRowName("equip_composite", 4090303), "__rt[21]");
+  const test::ShippedFile recipe_file = test::ShippedFileOf("equip_composite");
+  EXPECT_EQ(recipe_file.shared_row.at(1001003), "__rt_15");
+  EXPECT_EQ(recipe_file.shared_row.at(4090303), "__rt[21]");
   // Past the 190 named shared tables, the rest stand in __rt.
-  EXPECT_EQ(test::ShippedFileOf("equip_composite").named_shared_tables, 190);
+  EXPECT_EQ(recipe_file.named_shared_tables, 190);
   EXPECT_EQ(test::ShippedFileOf("equip_collect").named_shared_tables, 190);
   EXPECT_EQ(SetPieces(collection, 10009).size(), 10);
   EXPECT_EQ(ShippedRow("equip_composite", 1000210).Int("show_itemId"), 1000210);
