@@ -77,9 +77,10 @@ TEST(Collection, EveryPieceHasItsPlaceInItsSet) {
     EXPECT_EQ(row.Int("number"), piece.slot) << row.key();
     slots_by_set[piece.SetId()].insert(piece.slot);
   }
-  // Sets have ten pieces, but those of level 9 quality 2 (level code 090) stop at slot 8.
+  // Sets have ten pieces, but the last, those of level 27 quality 4 (level code 275), stop at
+  // slot 8.
   for (const auto& [set, slots] : slots_by_set) {
-    EXPECT_EQ(slots.size(), set % 10'000 == 902 ? 8 : 10) << set;
+    EXPECT_EQ(slots.size(), set % 10'000 == 2754 ? 8 : 10) << set;
   }
   const std::vector<Row> set = SetPieces(collection, 40802);
   ASSERT_EQ(set.size(), 10);

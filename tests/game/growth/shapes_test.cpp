@@ -37,7 +37,7 @@ constexpr test::DatasetShape kShapes[] = {
     {"Eq_Two", 128, 92111111, 155864443, kOpen},  // 4 levels, qualities 2 to 5, 8 slots
     {"equip_addprop", 174, 100, 628, kOpen},
     // One list for each bonus: 96 set values in ten slots and one in eight; and the empty pair.
-    {"equip_collect", 3972, 1000001, 4275510, 969},
+    {"equip_collect", 3972, 1000001, 4275408, 969},
     // Careers 2 to 4 stand under career 1's rows of slots 03 to 10 at the qualities that share.
     {"equip_composite", 1512, 1000001, 4315403, 478, 129, 4 * 129},
     {"equip_inten_carrier", 4, 1, 4, 2, 2, 4},
@@ -96,9 +96,12 @@ TEST(Shapes, CareerEquipmentReachesEveryCareerAndTheTopLevel) {
     }
     EXPECT_EQ(recipes.Find(id(career, 31, 5, 1)).has_value(), career == 1);
     EXPECT_FALSE(recipes.Find(id(career, 10, 2, 2)));
-    for (const auto& [level, quality] : {std::pair{1, 0}, {8, 5}, {10, 2}, {27, 5}}) {
-      EXPECT_EQ(SetPieces(collection, id(career, level, quality, 1) / 100).size(), 10);
+    for (const auto& [level, quality, pieces] :
+         {std::tuple{1, 0, 10}, {8, 5, 10}, {9, 2, 10}, {9, 3, 10}, {10, 2, 10}, {27, 4, 8}}) {
+      EXPECT_EQ(SetPieces(collection, id(career, level, quality, 1) / 100).size(), pieces)
+          << career << " " << level << " " << quality;
     }
+    EXPECT_THAT(SetPieces(collection, id(career, 27, 5, 1) / 100), testing::IsEmpty());
     EXPECT_THAT(SetPieces(collection, id(career, 28, 2, 1) / 100), testing::IsEmpty());
   }
   // Levels 1 to 9 and special sets 0 and 1 own the first 211 shared tables, the higher levels the
