@@ -61,21 +61,28 @@ struct ExitCommits {
 
 ExitCommits& PendingAtExit() {
   static ExitCommits* const pending = [] {
-    std::atexit([] {
-      std::vector<Draft*> drafts;
-      {
-        ExitCommits& all = PendingAtExit();
-        const std::scoped_lock lock(all.mutex);
-        drafts = std::exchange(all.drafts, {});
-      }
-      for (Draft* draft : drafts) {
-        try {
-          draft->Commit();
-        } catch (const Error& error) {
-          fmt::print(stderr, "{}\n", error.what());
-        }
-      }
-    });
+    // on_exit rather than atexit, for the status: only a process that ends well commits.
+    on_exit(
+        [](int status, void*) {
+          std::vector<Draft*> drafts;
+          {
+            ExitCommits& all = PendingAtExit();
+            const std::scoped_lock lock(all.mutex);
+            drafts = std::exchange(all.drafts, {});
+          }
+          for (Draft* draft : drafts) {
+            if (status != EXIT_SUCCESS) {
+              draft->Discard();
+              continue;
+            }
+            try {
+              draft->Commit();
+            } catch (const Error& error) {
+              fmt::print(stderr, "{}\n", error.what());
+            }
+          }
+        },
+        nullptr);
     return new ExitCommits;  // never destroyed, so that it outlives every draft
   }();
   return *pending;
@@ -146,10 +153,10 @@ Draft::Draft(const std::string& path) : path_(path) {
 
 Draft::~Draft() {
   ForgetAtExit(this);
-  Abandon();
+  Discard();
 }
 
-void Draft::Abandon() {
+void Draft::Discard() {
   if (!file_) return;
   file_.reset();
   if (!name_.empty()) std::remove(name_.c_str());
@@ -159,7 +166,7 @@ void Draft::Write(std::string_view content) {
   if (!file_) throw Error("cannot write {}: the file is closed", path_);
   if (!content.empty() && std::fwrite(content.data(), content.size(), 1, file_.get()) != 1) {
     const int reason = errno;
-    Abandon();  // what was written is incomplete, and never takes the old file's place
+    Discard();  // what was written is incomplete, and never takes the old file's place
     Fail("write", path_, reason);
   }
 }

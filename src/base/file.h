@@ -46,13 +46,14 @@ class Draft {
   // Replaces the target with what was written, keeping its permissions, and closes the draft.
   void Commit();
 
-  // Has the draft committed, if it is still open, when the process ends by exit(), as a script's
-  // os.exit does: no destructor runs then, and a file that a script left open is still kept.
+  // Closes the draft and removes it; the target stays as it was.
+  void Discard();
+
+  // Has the draft committed, if it is still open, when the process ends by exit() with success, as
+  // a script's os.exit() does: no destructor runs then. Any other status discards it.
   void CommitAtExit();
 
  private:
-  void Abandon();
-
   std::string path_;
   std::string target_;
   std::string name_;  // empty when the target is a device or a pipe, which is written directly

@@ -120,11 +120,18 @@ std::vector<std::string> SheetFiles(const std::string& sheets) {
 
 std::string SheetRegion(const std::string& sheet) {
   namespace fs = std::filesystem;
+  // Lexically, so that a region folder that is a link counts by its own name.
   std::error_code ignored;
-  fs::path path = fs::weakly_canonical(sheet, ignored);
-  if (path.empty()) path = fs::absolute(sheet, ignored);
-  const fs::path region = path.parent_path().parent_path();
-  return region.parent_path().filename() == kSheetsFolder ? region.filename().string() : "";
+  const fs::path folder = fs::absolute(sheet, ignored).lexically_normal().parent_path();
+  const std::vector<fs::path> parts(folder.begin(), folder.end());
+  for (size_t i = parts.size(); i-- > 1;) {
+    if (parts[i - 1] == kSheetsFolder) return parts[i].string();
+  }
+  if (!parts.empty() && parts.back() == kSheetsFolder) {
+    throw base::Error("{}: a sheet directly in {}/ has no region; put it in {}/<region>/<family>/",
+                      sheet, kSheetsFolder, kSheetsFolder);
+  }
+  return "";
 }
 
 std::map<std::string, size_t> ExportSheets(const std::vector<SheetTarget>& sheets) {

@@ -17,7 +17,8 @@ inline constexpr std::string_view kSheetsFolder = "data";
 // The sheet itself, or every sheet below a folder, in byte order. Throws when there is none.
 std::vector<std::string> SheetFiles(const std::string& sheets);
 
-// The region whose sheets folder holds a sheet; empty for a sheet that lies elsewhere.
+// The region whose sheets folder holds a sheet at any depth, as the path names it (not resolved
+// through links); empty for a sheet that lies elsewhere. Throws for a sheet directly in `data/`.
 std::string SheetRegion(const std::string& sheet);
 
 struct SheetTarget {

@@ -21,6 +21,25 @@ expect_failure 'unknown region "Kroea": '"$database has only China, Korea" \
 [[ ! -e $database/Kroea ]] || fail "a misspelt region made a folder"
 expect_failure '"../x" is no region' "$ORVIK" export loose.csv --root "$ROOT" --region ../x
 
+# The region is the folder below data/ at any depth, a linked one by its own name; Korea's file stays.
+mkdir -p data/China/growth/sub elsewhere
+sheet 4 >data/China/flat.csv
+sheet 5 >data/China/growth/sub/deep.csv
+sheet 6 >elsewhere/linked.csv
+ln -s "$PWD/elsewhere" data/Japan
+mkdir loose && sheet 1 >loose/flat.csv && sheet 1 >loose/deep.csv
+"$ORVIK" export loose --root "$ROOT" >/dev/null
+expect_output "to $database/China" "$ORVIK" export data/China/flat.csv --root "$ROOT"
+expect_output "to $database/China" "$ORVIK" export data/China/growth/sub --root "$ROOT"
+expect_output "to $database/Japan" "$ORVIK" export data/Japan --root "$ROOT" --region Japan
+expect_output "[7].a = 1" "$ORVIK" print flat --root "$ROOT"
+expect_output "[7].a = 5" "$ORVIK" print deep --root "$ROOT" --region China
+expect_output "[7].a = 6" "$ORVIK" print linked --root "$ROOT" --region Japan
+sheet 7 >data/stray.csv
+expect_failure "data/stray.csv: a sheet directly in data/ has no region" \
+  "$ORVIK" export data/stray.csv --root "$ROOT"
+rm data/stray.csv
+
 # Names that make one file, or a hidden one, are refused with both sheets, and nothing is written.
 while read -r first second error; do
   rm -rf sheets && mkdir sheets

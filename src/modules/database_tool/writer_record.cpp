@@ -1,6 +1,7 @@
 #include "orvik/modules/database_tool/writer_record.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 #include "orvik/base/error.h"
@@ -40,10 +41,12 @@ Output OpenOutput(const std::string& path, const std::string& mode) {
     fmt::print(stderr, "{}; writing to standard output\n", error.what());
     return StandardOutput();
   }
-  // A writer that the script never closes still replaces its file: when it is collected, when the
-  // state closes, or when the script leaves by os.exit.
+  // A writer that the script never closes still replaces its file when the script goes well: when
+  // it is collected, when the state closes, or when the script leaves by os.exit with success. A
+  // state that closes because the script raised does so while the error unwinds the stack.
   draft->CommitAtExit();
   const auto committed = std::shared_ptr<base::Draft>(draft.get(), [draft](base::Draft*) {
+    if (std::uncaught_exceptions() > 0) return;  // the draft goes with it
     try {
       draft->Commit();
     } catch (const base::Error& error) {
