@@ -18,11 +18,14 @@ std::string StandInText(const std::string& file, std::string_view suffix) {
   // Descriptions come from no other tool, so an unknown field is a slip of the pen.
   const Warn refuse = [](const std::string& message) { throw base::Error("{}", message); };
   const auto description = ReadRecord<stand_in::Description>(base::ReadFile(file), file, refuse);
+  CutsceneSequence sequence;
   try {
-    return WriteSequence(stand_in::StageSequence(description, suffix));
+    sequence = stand_in::StageSequence(description, suffix);
   } catch (const base::Error& error) {
     throw base::Error("{}: {}", file, error.what());
   }
+  RequirePlayable(sequence, file, "duration");
+  return WriteSequence(sequence);
 }
 
 std::string FinishedText(const std::string& file, const Warn& warn) {

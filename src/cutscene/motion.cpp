@@ -19,8 +19,9 @@ Motion::Motion(Object& object, const TimelineContainer& container, ActorTree& tr
       const bool looks = path->orientation == Orientation::kLookAt;
       paths_.push_back({path->start_time, path, looks ? tree.Resolve(path->look_at) : nullptr});
     } else {
-      stage.Warn(fmt::format("a path of \"{}\" has {} points where its solver takes {}",
-                             object.path, path->points.size(), needed));
+      const size_t count = path->points.size();
+      stage.Warn(fmt::format("a path of \"{}\" has {} point{} where its solver takes {}",
+                             object.path, count, count == 1 ? "" : "s", needed));
     }
   }
   std::ranges::stable_sort(paths_, {}, &Path::time);

@@ -15,14 +15,19 @@ constexpr double kLongestPlay = 3600;
 
 }  // namespace
 
-CutsceneSequence ParseSequence(std::string_view text, const std::string& source, const Warn& warn) {
-  auto sequence = ReadRecord<CutsceneSequence>(text, source, warn);
+void RequirePlayable(const CutsceneSequence& sequence, const std::string& source,
+                     std::string_view field) {
   if (const double real = sequence.duration / sequence.playback_rate; !(real <= kLongestPlay)) {
     throw base::Error(
-        "{}: Duration: {} seconds at a PlaybackRate of {} would play for {:.6g} seconds; a "
-        "sequence plays for {:.6g} at most",
-        source, sequence.duration, sequence.playback_rate, real, kLongestPlay);
+        "{}: {}: {} seconds at a PlaybackRate of {} would play for {:.6g} seconds; a sequence "
+        "plays for {:.6g} at most",
+        source, field, sequence.duration, sequence.playback_rate, real, kLongestPlay);
   }
+}
+
+CutsceneSequence ParseSequence(std::string_view text, const std::string& source, const Warn& warn) {
+  auto sequence = ReadRecord<CutsceneSequence>(text, source, warn);
+  RequirePlayable(sequence, source);
   if (sequence.version != kFormatVersion) {
     warn(fmt::format("{}: Version: {} is read as {}", source, sequence.version, kFormatVersion));
   }

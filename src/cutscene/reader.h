@@ -13,6 +13,10 @@ namespace orvik::cutscene {
 // warning.
 CutsceneSequence ParseSequence(std::string_view text, const std::string& source, const Warn& warn);
 
+// Throws when the sequence would play for more than an hour, naming `source` and `field`.
+void RequirePlayable(const CutsceneSequence& sequence, const std::string& source,
+                     std::string_view field = "Duration");
+
 inline constexpr std::string_view kSequencePrefix = "Sequence_";
 
 std::string SequenceFile(const std::string& folder, std::string_view suffix);

@@ -133,5 +133,14 @@ TEST_F(Export, RefusesADescriptionThatCannotBeStaged) {
   }
 }
 
+TEST_F(Export, RefusesADescriptionThatWouldPlayForMoreThanAnHour) {
+  for (const std::string duration : {"5000", "1e308"}) {
+    Put("a.lua", "return {duration = " + duration +
+                     ", cast = {{model = 'n_4'}}, shots = {{from = 0, move = 'still'}}}");
+    EXPECT_THAT(ErrorOf([&] { Exported(); }),
+                HasSubstr("a.lua: duration: " + duration.substr(0, 2)));
+  }
+}
+
 }  // namespace
 }  // namespace orvik::cutscene

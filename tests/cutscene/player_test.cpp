@@ -207,6 +207,8 @@ TEST(Player, DropsWhatCannotBePlayedWithAWarning) {
               HasSubstr("a path of \"quadratic\" has 3 points where its solver takes 4"));
   EXPECT_THAT(Played(Fixture("motion", {{"Keyframes = {{0, 0, 0}, {4, 8, 0}, {8, 0, 0}},", ""}})),
               HasSubstr("a path of \"quadratic\" has 0 points where its solver takes 3"));
+  EXPECT_THAT(Played(Fixture("motion", {{"{4, 8, 0}, {8, 0, 0}}", "}"}})),
+              HasSubstr("a path of \"quadratic\" has 1 point where its solver takes 3"));
 }
 
 TEST(Player, LoopsAtItsPlaybackRate) {
