@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,29 +28,43 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kDraftExtension = ".tmp";
 
+// The longest name of a folder's entry.
+constexpr size_t kLongestName = NAME_MAX;
+
+// `<name>.<process>-<attempt>.tmp`, with `name` cut short where the whole would be too long.
+std::string DraftName(std::string_view name, std::string_view process, std::string_view attempt) {
+  const std::string tail = fmt::format(".{}-{}{}", process, attempt, kDraftExtension);
+  return fmt::format("{}{}", name.substr(0, kLongestName - std::min(tail.size(), kLongestName)),
+                     tail);
+}
+
 // Creates a file of an unused name beside `target`.
 File CreateBeside(const std::string& target, std::string& name) {
+  const fs::path path(target);
   for (int attempt = 0;; ++attempt) {
-    name = fmt::format("{}.{}-{}{}", target, getpid(), attempt, kDraftExtension);
+    name = (path.parent_path() /
+            DraftName(path.filename().native(), std::to_string(getpid()), std::to_string(attempt)))
+               .native();
     File file(std::fopen(name.c_str(), "wbx"));
     if (file || errno != EEXIST) return file;
   }
 }
 
-// The process that made a draft of `target` named `name`, or 0 when it is no such draft.
+// The process that made a draft of the file `target` (a name without a folder) named `name`, or 0
+// when it is no such draft.
 pid_t DraftProcess(std::string_view target, std::string_view name) {
-  if (!name.starts_with(target) || !name.ends_with(kDraftExtension)) return 0;
-  name.remove_prefix(target.size());
-  name.remove_suffix(kDraftExtension.size());
-  const size_t dash = name.find('-');
-  if (!name.starts_with('.') || dash == name.npos) return 0;
-  const std::string_view process = name.substr(1, dash - 1);
-  const std::string_view attempt = name.substr(dash + 1);
+  if (!name.ends_with(kDraftExtension)) return 0;
+  std::string_view rest = name.substr(0, name.size() - kDraftExtension.size());
+  const size_t dash = rest.rfind('-');
+  const size_t dot = rest.substr(0, dash == rest.npos ? 0 : dash).rfind('.');
+  if (dash == rest.npos || dot == rest.npos) return 0;
+  const std::string_view process = rest.substr(dot + 1, dash - dot - 1);
+  const std::string_view attempt = rest.substr(dash + 1);
   const auto digits = [](std::string_view text) {
     return !text.empty() && text.size() < 10 &&
            std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
   };
-  if (!digits(process) || !digits(attempt)) return 0;
+  if (!digits(process) || !digits(attempt) || DraftName(target, process, attempt) != name) return 0;
   return static_cast<pid_t>(std::stol(std::string(process)));
 }
 
@@ -119,8 +134,8 @@ std::string ReadFile(const std::string& path) {
   return content;
 }
 
-void ReplaceFile(const std::string& path, std::string_view content) {
-  Draft draft(path);
+void ReplaceFile(const std::string& path, std::string_view content, ReadOnly read_only) {
+  Draft draft(path, read_only);
   draft.Write(content);
   draft.Commit();
 }
@@ -134,7 +149,7 @@ bool UpdateFile(const std::string& path, std::string_view content) {
   return true;
 }
 
-Draft::Draft(const std::string& path) : path_(path) {
+Draft::Draft(const std::string& path, ReadOnly read_only) : path_(path) {
   if (HasZeroByte(path)) Fail("write", path, EINVAL);
   struct stat old {};
   const bool exists = stat(path.c_str(), &old) == 0;
@@ -144,10 +159,19 @@ Draft::Draft(const std::string& path) : path_(path) {
     if (!file_) Fail("write", path);
     return;
   }
-  if (exists && access(path.c_str(), W_OK) != 0) Fail("write", path);
+  if (exists && read_only == ReadOnly::kRefuse && access(path.c_str(), W_OK) != 0) {
+    Fail("write", path);
+  }
   target_ = exists ? fs::canonical(path).string() : path;
   file_ = CreateBeside(target_, name_);
-  if (!file_) Fail("write", path);
+  if (!file_) {
+    const int reason = errno;
+    throw Error(
+        "cannot write {}: {}{}", path.c_str(), std::generic_category().message(reason),
+        reason == EACCES || reason == EROFS
+            ? "; the new text goes into a new file beside it first, which its folder does not allow"
+            : "");
+  }
   if (exists) fchmod(fileno(file_.get()), old.st_mode & 0777);  // not every file system has them
 }
 

@@ -21,20 +21,27 @@ bool IsFile(const std::string& path);
 
 std::string ReadFile(const std::string& path);
 
+// Whether a file that its permissions keep from being written is refused, or replaced as removing
+// it and writing it anew would (which its folder's permissions decide).
+enum class ReadOnly { kRefuse, kReplace };
+
 // Writes beside `path` and renames when complete, so that a full disk or a kill leaves the old
-// file whole. Keeps the old file's permissions and follows a symbolic link.
-void ReplaceFile(const std::string& path, std::string_view content);
+// file whole. Keeps the old file's permissions and follows a symbolic link. Needs a folder that
+// takes a new file.
+void ReplaceFile(const std::string& path, std::string_view content,
+                 ReadOnly read_only = ReadOnly::kRefuse);
 
 // ReplaceFile for build products: makes the folder, and leaves a file with this content untouched.
 // Answers whether it wrote. First removes what a killed run left beside `path` (see Draft).
 bool UpdateFile(const std::string& path, std::string_view content);
 
-// A file written beside its target, `<target>.<process>-<n>.tmp`, that takes the target's place
-// only once complete. Until then the old file stays as it was, also on a full disk or a kill.
+// A file written beside its target, `<target>.<process>-<n>.tmp` (the target's name cut short
+// where the whole would be too long), that takes the target's place only once complete. Until then
+// the old file stays as it was, also on a full disk or a kill.
 class Draft {
  public:
   // Throws when no file can be made beside `path`.
-  explicit Draft(const std::string& path);
+  explicit Draft(const std::string& path, ReadOnly read_only = ReadOnly::kRefuse);
   Draft(const Draft&) = delete;
   Draft& operator=(const Draft&) = delete;
   // Removes the draft unless it was committed.

@@ -52,5 +52,20 @@ TEST_F(Replace, KeepsLinksAndPermissions) {
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_all);
 }
 
+TEST(Draft, CutsALongNameShortAndKnowsItsDraftsByIt) {
+  const test::ScratchFolder folder;
+  const std::string path = folder.path() + "/" + std::string(250, 'n');
+  ReplaceFile(path, "new");
+  EXPECT_EQ(ReadFile(path), "new");
+  const std::string tail = ".999999999-0.tmp";  // of a process that has ended
+  const std::string stale = folder.path() + "/" + std::string(255 - tail.size(), 'n') + tail;
+  const std::string other = folder.path() + "/" + std::string(254 - tail.size(), 'n') + tail;
+  ReplaceFile(stale, "");
+  ReplaceFile(other, "");
+  RemoveStaleDrafts(path);
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(other));
+}
+
 }  // namespace
 }  // namespace orvik::base

@@ -124,7 +124,12 @@ check.case("a file writer indents each call and starts its file anew", function(
   collectgarbage()
   check.equal(check.read_file("out.txt"), "unclosed", "a writer that is collected replaces its file")
 
-  check.equal(check.written(tool.CreateFileWriter("/no/such/file", "w").write, "x"), "x")
+  check.raises("CreateFileWriter: cannot write /no/such/file: No such file", tool.CreateFileWriter, "/no/such/file", "w")
+  local long = ("n"):rep(250)
+  local writer = tool.CreateFileWriter(long, "w")
+  writer.write("long")
+  writer.close()
+  check.equal(check.read_file(long), "long", "a draft's name fits beside a long one")
   local full = tool.CreateFileWriter("/dev/full", "w")
   full.write("x")
   check.raises("No space left", full.close)
@@ -135,6 +140,18 @@ check.case("errors name the operation, the argument and the key", function()
   check.raises('TrimDataset: the exclude key "@(cht" is no pattern', tool.TrimDataset, dataset, { "@(cht" })
   local writer = tool.CreateFileWriter()
   check.raises("FileWriter.write: argument #2: expected a string or a number, got a table", writer.write, "d", {})
+  for _, row in ipairs {
+    { writer.indent, "x", 'FileWriter.indent: argument #1: expected a whole number of tabs, got "x"' },
+    { writer.indent, 1e308, "FileWriter.indent: argument #1: expected a whole number of tabs, got 1e+308" },
+    { writer.outdent, 0 / 0, "FileWriter.outdent: argument #1: expected a whole number of tabs, got" },
+    { tool.CreateFileWriter, "", "CreateFileWriter: argument #1: the file name is empty", "w" },
+  } do
+    check.raises(row[3], row[1], row[2], row[4])
+  end
+  local saved
+  tool.TrimDatasetFile(dataset, nil, true, { postOutput = function(kept) saved = kept end })
+  check.raises("FileWriter.write: the writer is closed", saved.write, "late")
+  check.raises('"__rt_1"', check.written, tool.TrimDatasetFile, dataset, nil, false, { ptr2ref = { [dataset[1]] = "__rt_1" } })
   local saved = Database
   Database = 5
   check.raises('DatabaseTool.Load("named"): the global Database is a number (5)', tool.Load, "named")

@@ -1,6 +1,7 @@
 #include "orvik/modules/database_tool/writer_record.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
 
@@ -34,13 +35,8 @@ Output OpenOutput(const std::string& path, const std::string& mode) {
                mode);
     return StandardOutput();
   }
-  std::shared_ptr<base::Draft> draft;
-  try {
-    draft = std::make_shared<base::Draft>(path);
-  } catch (const base::Error& error) {
-    fmt::print(stderr, "{}; writing to standard output\n", error.what());
-    return StandardOutput();
-  }
+  // Removing the old file first would have replaced one that is itself read-only.
+  const auto draft = std::make_shared<base::Draft>(path, base::ReadOnly::kReplace);
   // A writer that the script never closes still replaces its file when the script goes well: when
   // it is collected, when the state closes, or when the script leaves by os.exit with success. A
   // state that closes because the script raised does so while the error unwinds the stack.
@@ -63,8 +59,18 @@ Output OpenOutput(const std::string& path, const std::string& mode) {
 
 lua::Value NewWriterRecord(lua::Context context, Output output) {
   const auto tabs = std::make_shared<lua::Integer>(0);
-  const auto count_of = [](const lua::Call& call) {
-    return std::clamp(call.OptionalInt(1).value_or(1), -kDeepestIndent, kDeepestIndent);
+  const auto count_of = [](std::string_view operation) {
+    return [operation](const lua::Call& call) {
+      const lua::Value count = call.Argument(1);
+      if (count.IsNil()) return lua::Integer{1};
+      const double number = count.IsNumber() ? count.AsNumber() : 0.5;
+      if (!count.IsInteger() && !(number == std::trunc(number) && std::abs(number) < 0x1p63)) {
+        throw base::Error(
+            "FileWriter.{}: argument #1: expected a whole number of tabs, got {}", operation,
+            count.IsString() ? fmt::format("\"{}\"", count.AsString()) : count.ToText());
+      }
+      return std::clamp(count.AsInteger(), -kDeepestIndent, kDeepestIndent);
+    };
   };
   const lua::Module writer(context.NewTable());
   writer.Function("write", [tabs, write = std::move(output.write)](lua::Call& call) {
@@ -80,9 +86,10 @@ lua::Value NewWriterRecord(lua::Context context, Output output) {
     write(call, text);
   });
   writer.Function("close", [close = std::move(output.close)](lua::Call&) { close(); });
-  writer.Function("indent", [tabs, count_of](lua::Call& call) { *tabs += count_of(call); });
-  writer.Function("outdent", [tabs, count_of](lua::Call& call) {
-    if (const lua::Integer count = count_of(call); count <= *tabs) *tabs -= count;
+  writer.Function("indent",
+                  [tabs, count = count_of("indent")](lua::Call& call) { *tabs += count(call); });
+  writer.Function("outdent", [tabs, count = count_of("outdent")](lua::Call& call) {
+    if (const lua::Integer tabs_less = count(call); tabs_less <= *tabs) *tabs -= tabs_less;
   });
   return writer.table();
 }

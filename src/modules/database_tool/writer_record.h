@@ -17,8 +17,9 @@ struct Output {
 
 Output StandardOutput();
 
-// Removes the file, whatever the mode, and opens it anew. When that fails it says so on standard
-// error and answers standard output. Throws for a mode that `io.open` would not take.
+// A new file beside `path` that replaces it at `close`, whatever the mode. Throws when no such file
+// can be made, and for a mode that `io.open` would not take. For a mode `r`, which would open no
+// file to write, it says so on standard error and answers standard output.
 Output OpenOutput(const std::string& path, const std::string& mode);
 
 lua::Value NewWriterRecord(lua::Context context, Output output);

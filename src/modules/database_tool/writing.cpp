@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,27 @@ void CheckReadable(lua::Context context, const std::string& file, const std::str
   }
 }
 
+// Marks the writer that TrimDatasetFile hands to postOutput as closed once the call ends, so that a
+// writer kept beyond it does not lose its text unnoticed.
+class WriterOpen {
+ public:
+  WriterOpen() = default;
+  WriterOpen(const WriterOpen&) = delete;
+  WriterOpen& operator=(const WriterOpen&) = delete;
+  ~WriterOpen() { *open_ = false; }
+
+  Output Gathering(const std::shared_ptr<std::string>& text) const {
+    return {[text, open = open_](lua::Context, std::string_view more) {
+      if (!*open)
+        throw base::Error("FileWriter.write: the writer is closed: TrimDatasetFile ended");
+      text->append(more);
+    }};
+  }
+
+ private:
+  std::shared_ptr<bool> open_ = std::make_shared<bool>(true);
+};
+
 void TrimDatasetFile(Call& call, const ToolSettings& settings) {
   const Value name = call.Table(1).RawGet(dataset::kNameKey);
   const Value file = call.Table(1).RawGet(dataset::kSourceFileKey);
@@ -106,28 +128,40 @@ void TrimDatasetFile(Call& call, const ToolSettings& settings) {
                                    settings.number_format);
   const Value post_output = call.Flag(4) ? call.Table(4).Get("postOutput") : Value();
 
-  // The file is gathered first: the old one may be the dataset's only copy.
+  // The text is gathered and checked first: the old file may be the dataset's only copy, and text
+  // on standard output is as likely to be loaded.
   const auto text = std::make_shared<std::string>();
-  const Output output =
-      to_file ? Output{[text](lua::Context, std::string_view more) { text->append(more); }}
-              : StandardOutput();
-  const Value rows = Trimmed(call);
-  const RowsOnly rows_only(rows);
-  output.write(call, writer.Head(rows, /*by_name=*/!call.Argument(2).IsTable()));
-  if (post_output) post_output.Call({NewWriterRecord(call, output), writer.local_name()});
-  output.write(call, writer.Return());
+  {
+    const WriterOpen writer_open;
+    const Output output = writer_open.Gathering(text);
+    const Value rows = Trimmed(call);
+    const RowsOnly rows_only(rows);
+    output.write(call, writer.Head(rows, /*by_name=*/!call.Argument(2).IsTable()));
+    if (post_output) post_output.Call({NewWriterRecord(call, output), writer.local_name()});
+    output.write(call, writer.Return());
+  }
+  writer.CheckCompiles(call, *text);
+  CheckReadable(call, to_file ? file.ToText() : "the text", *text);
   if (to_file) {
-    writer.CheckCompiles(call, *text);
-    CheckReadable(call, file.ToText(), *text);
-    base::ReplaceFile(file.ToText(), *text);
+    base::ReplaceFile(file.ToText(), *text, base::ReadOnly::kReplace);
+  } else {
+    StandardOutput().write(call, *text);
   }
 }
 
 void CreateFileWriter(Call& call) {
   const auto path = call.OptionalString(1);
   const auto mode = call.OptionalString(2);
-  call.Return({NewWriterRecord(
-      call, path && mode ? OpenOutput(std::string(*path), std::string(*mode)) : StandardOutput())});
+  if (!path || !mode) {
+    call.Return({NewWriterRecord(call, StandardOutput())});
+    return;
+  }
+  if (path->empty()) throw base::Error("CreateFileWriter: argument #1: the file name is empty");
+  try {
+    call.Return({NewWriterRecord(call, OpenOutput(std::string(*path), std::string(*mode)))});
+  } catch (const base::Error& error) {
+    throw base::Error("CreateFileWriter: {}", error.what());
+  }
 }
 
 }  // namespace
