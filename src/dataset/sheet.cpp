@@ -65,6 +65,31 @@ void RequireUtf8(std::string_view text, const std::string& source) {
   }
 }
 
+// The interpreter reads -9223372036854775808 as a float, since 9223372036854775808 is no integer.
+// In a sheet it means the lowest integer, as in an int cell, which the hexadecimal form reads as.
+std::string LowestIntegerInHex(std::string_view cell) {
+  constexpr std::string_view kDecimal = "-9223372036854775808";
+  const auto ends_number = [](char c) { return base::IsNameByte(c) || c == '.'; };
+  std::string out;
+  out.reserve(cell.size());
+  for (size_t i = 0; i < cell.size(); ++i) {
+    const char c = cell[i];
+    if (c == '"' || c == '\'') {  // a string, copied as it is
+      size_t end = i + 1;
+      while (end < cell.size() && cell[end] != c) end += cell[end] == '\\' ? 2 : 1;
+      out += cell.substr(i, end + 1 - i);
+      i = end;
+    } else if (cell.substr(i).starts_with(kDecimal) && (i == 0 || !ends_number(cell[i - 1])) &&
+               (i + kDecimal.size() == cell.size() || !ends_number(cell[i + kDecimal.size()]))) {
+      out += "-0x8000000000000000";
+      i += kDecimal.size() - 1;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 size_t ListDepth(const lua::Value& value) {
   if (!value.IsTable()) return 0;
   size_t deepest = 0;
@@ -222,7 +247,7 @@ class SheetParser {
     if (!base::Strip(cell).starts_with('{')) FailCell(field, "a list such as {1,2} or {}", cell);
     lua::Value list;
     try {
-      list = ParseValue(context_, cell);
+      list = ParseValue(context_, LowestIntegerInHex(cell));
     } catch (const base::Error& error) {
       Fail(field, fmt::format("in the list \"{}\": {}", cell, error.what()));
     }

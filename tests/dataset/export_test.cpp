@@ -110,6 +110,18 @@ TEST_F(Export, TheWidestIntegersStayIntegersBothWays) {
     EXPECT_EQ(lowest.AsInteger(), kHighest);
     EXPECT_EQ(highest.AsInteger(), kLowest);
   }
+  const std::string lists = ExportSheet(
+      Heading(false) +
+          R"(1,1,,"{-9223372036854775808,{-9223372036854775808},""-9223372036854775808""}")",
+      "t.csv");
+  for (const lua::Value& dataset :
+       {state.Compile(lists, "t").Call(), ParseDatasetFile(state, lists, "t.lua")}) {
+    const lua::Value list = dataset.Get(1).Get("boom");
+    ASSERT_TRUE(list.Get(1).IsInteger() && list.Get(2).Get(1).IsInteger());
+    EXPECT_EQ(list.Get(1).AsInteger(), kLowest);
+    EXPECT_EQ(list.Get(2).Get(1).AsInteger(), kLowest);
+    EXPECT_EQ(list.Get(3).AsString(), "-9223372036854775808");
+  }
 }
 
 TEST_F(Export, ASheetSavedByASpreadsheetGivesTheSameBytes) {
