@@ -98,6 +98,43 @@ void RequireDatasetName(const std::string& sheet, std::string_view name) {
   }
 }
 
+// The entries of folders, lower-cased, as they are looked at.
+class CaseBlindFolders {
+ public:
+  // What already stands at `file` below `folder` where case does not count, under a name that
+  // differs from it, such as `world_lv.lua` for `World_LV.lua`; empty when nothing does.
+  std::string Twin(const std::string& folder, const std::string& file) {
+    namespace fs = std::filesystem;
+    fs::path at(folder);
+    for (const fs::path& part : fs::path(file)) {
+      const std::string& name = part.native();
+      const auto& entries = Entries(at.native());
+      const auto found = entries.find(base::AsciiLower(name));
+      if (found == entries.end()) return "";
+      for (const std::string& entry : found->second) {
+        if (entry != name) return (at / entry).native();
+      }
+      at /= part;
+    }
+    return "";
+  }
+
+ private:
+  const std::map<std::string, std::vector<std::string>>& Entries(const std::string& folder) {
+    auto [found, is_new] = entries_.try_emplace(folder);
+    std::error_code ignored;
+    if (is_new) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        const std::string name = entry.path().filename().native();
+        found->second[base::AsciiLower(name)].push_back(name);
+      }
+    }
+    return found->second;
+  }
+
+  std::map<std::string, std::map<std::string, std::vector<std::string>>> entries_;
+};
+
 }  // namespace
 
 std::string ExportSheet(std::string_view text, const std::string& source) {
@@ -143,6 +180,7 @@ std::map<std::string, size_t> ExportSheets(const std::vector<SheetTarget>& sheet
   };
   // By folder and lower-cased file, since the workstations' file systems are blind to case.
   std::map<std::pair<std::string, std::string>, Output> outputs;
+  CaseBlindFolders existing;
   for (const SheetTarget& target : sheets) {
     const std::string& sheet = target.sheet;
     const std::string name = base::FileStem(sheet);
@@ -158,6 +196,11 @@ std::map<std::string, size_t> ExportSheets(const std::vector<SheetTarget>& sheet
       throw base::Error("{}: dataset {} makes the file {}, and the sheet {} makes {}{}", sheet,
                         name, file, first.target->sheet, first.file,
                         first.file == file ? "" : ": one file where case does not count");
+    }
+    if (const std::string twin = existing.Twin(target.region_folder, file); !twin.empty()) {
+      throw base::Error(
+          "{}: dataset {} makes the file {}, and {} is there: one file where case does not count",
+          sheet, name, file, twin);
     }
     outputs.emplace(key, Output{&target, name, file, ExportSheet(base::ReadFile(sheet), sheet)});
   }

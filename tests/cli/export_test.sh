@@ -56,6 +56,15 @@ rm -rf sheets && mkdir sheets && sheet 1 >sheets/..csv
 expect_failure 'sheets/..csv: "." is no dataset name' "$ORVIK" export sheets --root "$ROOT"
 [[ ! -e $database/Korea/a && ! -e $database/Korea/.lua ]] || fail "a refused export wrote files"
 
+# So is a name that differs only in case from a file that an earlier run wrote; its own file is not.
+rm -rf sheets && mkdir sheets && sheet 1 >sheets/world_lv.csv
+"$ORVIK" export sheets/world_lv.csv --root "$ROOT" >/dev/null
+"$ORVIK" export sheets/world_lv.csv --root "$ROOT" >/dev/null
+mv sheets/world_lv.csv sheets/World_LV.csv
+expect_failure "sheets/World_LV.csv: dataset World_LV makes the file World_LV.lua, and $database/Korea/world_lv.lua is there" \
+  "$ORVIK" export sheets/World_LV.csv --root "$ROOT"
+[[ ! -e $database/Korea/World_LV.lua ]] || fail "a name that differs in case was written"
+
 # A killed run's drafts go at the next run; those of a live process stay.
 rm -rf sheets && mkdir sheets && sheet 1 >sheets/kept.csv
 sleep 100 & live=$!
