@@ -32,6 +32,13 @@ UsageError Slip(CLI::App& app, const CLI::ParseError& error) {
   return UsageError("{}\nSee `{}`.", error.what(), help);
 }
 
+// Output that never reached its file, such as a full disk's, is a failure too.
+void RequireStandardOutputWritten() {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    throw base::Error("cannot write to standard output");
+  }
+}
+
 int RunProgram(int argc, char** argv) {
   CLI::App app("Orvik: the workstation tool and reference host of the client's script side.",
                "orvik");
@@ -88,13 +95,15 @@ int RunProgram(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     // Help and the version end the parse with success.
-    if (error.get_exit_code() == 0) return app.exit(error);
+    if (error.get_exit_code() == 0) {
+      app.exit(error);
+      RequireStandardOutputWritten();
+      return 0;
+    }
     throw Slip(app, error);
   }
   if (app.get_subcommands().empty()) throw UsageError("a command is required\n{}", app.help());
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    throw base::Error("cannot write to standard output");
-  }
+  RequireStandardOutputWritten();
   return 0;
 }
 

@@ -86,5 +86,7 @@ for slip in print bogus "print --bad world_lv" "readers --root"; do
   "$ORVIK" $slip >/dev/null 2>errors || status=$?
   [[ $status == 2 && $(head -c 7 errors) == "orvik: " ]] || fail "orvik $slip: $status, $(cat errors)"
 done
-"$ORVIK" print first --root "$ROOT" >/dev/full 2>/dev/null && fail "lost output reported as success"
+for command in "print first --root $ROOT" --version --help "export --help"; do
+  expect_failure "orvik: cannot write to standard output" bash -c '"$@" >/dev/full' - "$ORVIK" $command
+done
 exit 0
