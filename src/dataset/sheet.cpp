@@ -28,6 +28,15 @@ constexpr std::string_view kHowToSave =
 
 bool IsBlank(const std::string& cell) { return base::Strip(cell).empty(); }
 
+// A cell in quotes for an error line, cut short after some 60 bytes (not inside a character).
+std::string Quoted(std::string_view cell) {
+  constexpr size_t kLongest = 60;
+  if (cell.size() <= kLongest) return fmt::format("\"{}\"", cell);
+  size_t cut = kLongest;
+  while (cut > 0 && (static_cast<unsigned char>(cell[cut]) & 0xC0) == 0x80) --cut;
+  return fmt::format("\"{}\"... ({} bytes)", cell.substr(0, cut), cell.size());
+}
+
 // The line of the first byte that does not belong to UTF-8 text, or 0 when all do.
 int FirstLineNotUtf8(std::string_view text) {
   int line = 1;
@@ -54,11 +63,30 @@ int FirstLineNotUtf8(std::string_view text) {
   return 0;
 }
 
-// Says how to save a sheet that a spreadsheet wrote in another encoding.
-void RequireUtf8(std::string_view text, const std::string& source) {
+int LineAt(std::string_view text, size_t offset) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
+}
+
+// Says how to save a sheet that a spreadsheet wrote in another encoding, or with other separators.
+void RequireUtf8WithCommas(std::string_view text, const std::string& source) {
+  // A sheet begins with "masked", whose letters UTF-16 puts beside zero bytes.
   const bool utf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
-                     text.find('\0') != std::string_view::npos;
+                     (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0'));
   if (utf16) throw base::Error("{}: the sheet is saved as UTF-16 text; {}", source, kHowToSave);
+  if (const size_t zero = text.find('\0'); zero != text.npos) {
+    throw base::Error("{}:{}: the sheet holds a zero byte (NUL), which no cell may hold; remove it",
+                      source, LineAt(text, zero));
+  }
+  std::string_view first = text.substr(0, text.find('\n'));
+  if (first.starts_with(base::kUtf8Mark)) first.remove_prefix(base::kUtf8Mark.size());
+  if (first.starts_with('"')) first.remove_prefix(1);  // and the quote that closes the cell
+  const std::string_view after = first.substr(first.starts_with("masked\"") ? 7 : 6);
+  for (const auto& [separator, name] : {std::pair(';', "semicolons"), std::pair('\t', "tabs")}) {
+    if (first.starts_with("masked") && after.starts_with(separator)) {
+      throw base::Error("{}:1: masked: the cells are separated by {}; {}", source, name,
+                        kHowToSave);
+    }
+  }
   if (const int line = FirstLineNotUtf8(text)) {
     throw base::Error("{}:{}: the sheet is not UTF-8 text (Latin-1, perhaps); {}", source, line,
                       kHowToSave);
@@ -122,12 +150,8 @@ class SheetParser {
  private:
   void ReadHeading(std::string_view label) {
     if (!reader_.Next(cells_)) Fail(label, "this heading line is missing");
-    const std::string_view first = base::Strip(cells_[0]);
-    if (first.starts_with(label) && first.substr(label.size()).starts_with(';')) {
-      Fail(label, fmt::format("the cells are separated by semicolons; {}", kHowToSave));
-    }
-    if (first != label) {
-      Fail(label, fmt::format("expected this heading line, got \"{}\"", cells_[0]));
+    if (base::Strip(cells_[0]) != label) {
+      Fail(label, fmt::format("expected this heading line, got {}", Quoted(cells_[0])));
     }
   }
 
@@ -249,7 +273,7 @@ class SheetParser {
     try {
       list = ParseValue(context_, LowestIntegerInHex(cell));
     } catch (const base::Error& error) {
-      Fail(field, fmt::format("in the list \"{}\": {}", cell, error.what()));
+      Fail(field, fmt::format("in the list {}: {}", Quoted(cell), error.what()));
     }
     if (ListDepth(list) > kDeepestList) {
       Fail(field, fmt::format("lists may nest {} deep in a dataset file, this one {}", kDeepestList,
@@ -260,7 +284,7 @@ class SheetParser {
 
   [[noreturn]] void FailCell(std::string_view field, std::string_view expected,
                              std::string_view cell) const {
-    Fail(field, fmt::format("expected {}, got \"{}\"", expected, cell));
+    Fail(field, fmt::format("expected {}, got {}", expected, Quoted(cell)));
   }
 
   [[noreturn]] void Fail(std::string_view field, std::string_view problem) const {
@@ -278,7 +302,7 @@ class SheetParser {
 }  // namespace
 
 Sheet ParseSheet(lua::Context context, std::string_view text, const std::string& source) {
-  RequireUtf8(text, source);
+  RequireUtf8WithCommas(text, source);
   return SheetParser(context, text, source).Parse();
 }
 
