@@ -39,3 +39,4 @@ expect_failure "CreateFileWriter: cannot write locked/file.txt: Permission denie
 [[ $("${as_user[@]}" "$ORVIK" run write.lua "$ROOT" locked/file.txt 2>/dev/null) != *new* ]] ||
   fail "the text went to standard output"
 [[ $(cat locked/file.txt) == old ]] || fail "locked/file.txt changed"
+"${as_user[@]}" chmod 755 locked  # so that the scratch folder can go
