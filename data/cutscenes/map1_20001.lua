@@ -4,7 +4,7 @@ return {
   duration = 13,
   cast = {
     {model = "n_4"},
-    {model = "player_2_1", self = true, keys = {2.59, 3.63, 3.88}, walk = {0, 0, 3.45}},
+    {model = "player_2_1", self = true, keys = {2.59, 3.63, 3.88}, walk = {-3.45, 0, 0}},
   },
   shots = {
     {from = 0, move = "still", angle = 120, keys = 3},

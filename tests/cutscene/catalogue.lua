@@ -90,6 +90,7 @@ local stated = {
   ["transform timelines (sequences), without keys"] = "108 (55), 6",
   ["transform timelines by keys"] = "1:45 2:35 3:15 4:2 5:2 6:1 7:1 10:1",
   ["transform key times"] = "0 to 17.11",
+  ["transform keys past the end, how far"] = "3, 0.02 to 0.04",
   ["transform timelines whose first key is at 0"] = 76,
   ["transform keys that give p, r, s; that hold t alone; scales"] = "197, 191, 1; 4; 1.5 1.5 1.5 at 0",
   ["consecutive transform keys turned more than half round"] = 0,
@@ -112,6 +113,8 @@ local stated = {
   ["path spans, ends"] = "2.19 to 16.97, 3.03 to 16.97",
   ["paths on cameras, markers, the cast, other nodes"] = "9, 6, 1, 1",
   ["containers with transform keys and a path; of them with the path first"] = "3; 0",
+  ["the walker's keys: facing along its path; the last at its end point, how long before its end"] =
+    "3 of 3; true, 0.01",
 
   ["event timelines (sequences), without events"] = "165 (59), 9",
   ["event lists by events"] = "1:94 2:43 3:14 4:4 5:1",
@@ -190,6 +193,7 @@ local function facts()
   local equal = {pairs = 0, holds = {}, most = 1}
   local rig_after, rig_before = {}, {}
   local keyed_paths, path_first = 0, 0
+  local past_end, walker = {}, "none"
   local long_sounds, map1_long, own_places, outside = {}, {}, {}, 0
   local function same(a, b)
     if not a or not b then return a == b end
@@ -197,6 +201,28 @@ local function facts()
       if a[i] ~= b[i] then return false end
     end
     return true
+  end
+  -- How the keys of a walker on a straight path face, and where its last key stands.
+  local function walker_keys(c, path)
+    local keys
+    for _, t in ipairs(c.Timelines) do
+      if t.Type == "USTimelineKeyframe" and t.keyframes then keys = t.keyframes end
+    end
+    local from, to = path.Keyframes[1], path.Keyframes[#path.Keyframes]
+    local way = {to[1] - from[1], to[2] - from[2], to[3] - from[3]}
+    local length = math.sqrt(way[1] ^ 2 + way[2] ^ 2 + way[3] ^ 2)
+    local along = 0
+    for _, k in ipairs(keys) do
+      local x, y, z, w = table.unpack(k.r or {0, 0, 0, 1})
+      local n = math.sqrt(x * x + y * y + z * z + w * w)
+      x, y, z, w = x / n, y / n, z / n, w / n
+      local forward = {2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)}
+      local dot = (forward[1] * way[1] + forward[2] * way[2] + forward[3] * way[3]) / length
+      if dot > 0.999 then along = along + 1 end
+    end
+    local last = keys[#keys]
+    return ("%d of %d; %s, %g"):format(along, #keys, tostring(same(last.p, to)),
+      math.floor((path.EndTime - last.t) * 100 + 0.5) / 100)
   end
   local function shape(keys)
     local first, last = keys[1][2] > 0.5, keys[#keys][2] > 0.5
@@ -306,6 +332,7 @@ local function facts()
               row = 1
             end
             transform_times[#transform_times + 1] = k.t
+            if k.t > s.Duration then past_end[#past_end + 1] = math.floor((k.t - s.Duration) * 100 + 0.5) / 100 end
             for _, field in ipairs({"p", "r", "s"}) do
               if k[field] then given[field] = given[field] + 1 end
             end
@@ -344,6 +371,7 @@ local function facts()
         elseif t.Type == "USTimelineObjectPath" then
           paths, has.paths = paths + 1, true
           bump(path_on, on)
+          if on == "cast" then walker = walker_keys(c, t) end
           bump(solvers, t.ObjectSpline.SplineSolver)
           bump(modes, t.SplineOrientationMode)
           bump(starts, t.StartTime)
@@ -497,6 +525,8 @@ local function facts()
     ("%d (%d), %d"):format(transform, transform_seqs, transform_empty)
   f["transform timelines by keys"] = histogram(transform_keys)
   f["transform key times"] = bounds(transform_times)
+  f["transform keys past the end, how far"] = ("%d, %s"):format(#past_end, bounds(past_end))
+  f["the walker's keys: facing along its path; the last at its end point, how long before its end"] = walker
   f["transform timelines whose first key is at 0"] = transform_at0
   f["clip timelines (sequences), without keys"] = ("%d (%d), %d"):format(clips, clip_seqs, clip_empty)
   f["clip timelines by keys"] = histogram(clip_keys)

@@ -1,6 +1,8 @@
 // Puts the cast on its marks and gives it its clips and keys.
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -32,7 +34,7 @@ ClipTimeline Clips(const std::string& model, const std::vector<Action>& actions)
   return timeline;
 }
 
-// A run in, or keys along a walk: evenly spread, or where a straight path has the actor then.
+// A run in, or keys along a walk.
 struct Moves {
   std::vector<TransformKey> keys;
   std::optional<PathTimeline> path;
@@ -57,15 +59,19 @@ Moves MovesOf(const Role& role, const Mark& mark, const Quat& facing) {
     path.source_position = mark.position;
     path.source_rotation = facing;
   }
-  const size_t count = role.keys.size();
-  for (size_t i = 0; i < count; ++i) {
-    double along = count == 1 ? 0 : static_cast<double>(i) / static_cast<double>(count - 1);
-    if (moves.path) {
+  // A steady pace from the first key to the last, which stands at the end of the walk; on a
+  // path the keys before it lie where the path has the actor then.
+  const std::vector<double>& times = role.keys;
+  if (std::ranges::adjacent_find(times, std::greater_equal{}) != times.end()) {
+    throw base::Error("{}: keys must stand in the order of their times", role.model);
+  }
+  for (size_t i = 0; i < times.size(); ++i) {
+    double along = i == 0 ? 0 : (times[i] - times[0]) / (times.back() - times[0]);
+    if (moves.path && i + 1 < times.size()) {
       const double span = moves.path->end_time - moves.path->start_time;
-      along = std::clamp((role.keys[i] - moves.path->start_time) / span, 0.0, 1.0);
+      along = std::clamp((times[i] - moves.path->start_time) / span, 0.0, 1.0);
     }
-    moves.keys.push_back(
-        {role.keys[i], mark.position + along * role.walk, facing, Vec3(role.scale)});
+    moves.keys.push_back({times[i], mark.position + along * role.walk, facing, Vec3(role.scale)});
   }
   return moves;
 }
@@ -89,7 +95,11 @@ void StageCast(Draft& draft) {
     if (role.self && !role.model.starts_with("player_")) {
       throw base::Error("{} cannot wear the player's look", role.model);
     }
-    const Mark mark = draft.MarkOf(role.model);
+    Mark mark = draft.MarkOf(role.model);
+    // Whoever walks faces the way they go.
+    if (!role.facing && role.keys.size() > 1 && glm::length(role.walk) > 0) {
+      mark.facing = glm::degrees(std::atan2(role.walk.x, role.walk.z));
+    }
     const Quat facing = FromEuler({0, mark.facing, 0});
     Moves moves = MovesOf(role, mark, facing);
     // Built where its first key has it, so that nothing jumps when the keys take over.
