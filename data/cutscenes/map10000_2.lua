@@ -7,8 +7,8 @@ return {
       model = "m_207",
       actions = {
         {clip = "idle", from = 0, length = 1, loop = true},
-        {clip = "cs_bow", from = 1, length = 1.6},
-        {clip = "idle", from = 2.66, length = 1, loop = true},
+        {clip = "cs_bow", from = 1.06, length = 1.6},
+        {clip = "idle", from = 2.72, length = 1, loop = true},
       },
       keys = {0},
       scale = 1.5,

@@ -7,8 +7,8 @@ return {
       model = "m_207",
       actions = {
         {clip = "idle", from = 0, length = 1, loop = true},
-        {clip = "cs_point", from = 1, length = 1.6},
-        {clip = "idle", from = 2.6, length = 1, loop = true},
+        {clip = "cs_point", from = 1.1, length = 1.6},
+        {clip = "idle", from = 2.7, length = 1, loop = true},
       },
       keys = {0},
       mark = {0, 0, 0},

@@ -7,8 +7,8 @@ return {
       model = "m_64",
       actions = {
         {clip = "idle", from = 0, length = 1, loop = true},
-        {clip = "cs_cast", from = 1, length = 1.6},
-        {clip = "idle", from = 2.6, length = 1, loop = true},
+        {clip = "cs_cast", from = 1.08, length = 1.6},
+        {clip = "idle", from = 2.68, length = 1, loop = true},
       },
       keys = {1, 3, 3.34},
       walk = {0, 0, -2},

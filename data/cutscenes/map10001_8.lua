@@ -7,8 +7,8 @@ return {
       model = "m_36",
       actions = {
         {clip = "idle", from = 0, length = 1, loop = true},
-        {clip = "cs_attack01", from = 1, length = 1.6},
-        {clip = "idle", from = 2.6, length = 1, loop = true},
+        {clip = "cs_attack01", from = 1.15, length = 1.6},
+        {clip = "idle", from = 2.75, length = 1, loop = true},
       },
     },
   },

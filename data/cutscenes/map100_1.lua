@@ -7,8 +7,8 @@ return {
       model = "m_36",
       actions = {
         {clip = "idle", from = 0, length = 1, loop = true},
-        {clip = "cs_getup", from = 1, length = 1.6},
-        {clip = "idle", from = 2.6, length = 1, loop = true},
+        {clip = "cs_getup", from = 1.12, length = 1.6},
+        {clip = "idle", from = 2.72, length = 1, loop = true},
       },
       keys = {3.91, 6, 6.52},
       walk = {0, 0, -3},

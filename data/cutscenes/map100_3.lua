@@ -8,7 +8,7 @@ return {
       model = "m_123",
       actions = {
         {clip = "idle", from = 0, length = 1, loop = true},
-        {clip = "skill01", from = 1, length = 2.1},
+        {clip = "skill01", from = 1.3, length = 2.1},
       },
       keys = {3.91},
     },

@@ -7,7 +7,7 @@ return {
       model = "m_123",
       actions = {
         {clip = "idle", from = 0, length = 1, loop = true},
-        {clip = "hit", from = 1, length = 2.1},
+        {clip = "hit", from = 1.1, length = 2.1},
       },
     },
   },

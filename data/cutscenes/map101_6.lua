@@ -9,7 +9,7 @@ return {
       model = "m_123",
       actions = {
         {clip = "idle", from = 0, length = 1, loop = true},
-        {clip = "cs_fall", from = 1, length = 2.1},
+        {clip = "cs_fall", from = 1.2, length = 2.1},
       },
       keys = {0},
     },

@@ -6,7 +6,7 @@ return {
       model = "m_64",
       actions = {
         {clip = "idle", from = 0, length = 1, loop = true},
-        {clip = "cs_angry", from = 1, length = 2.1},
+        {clip = "cs_angry", from = 1.16, length = 2.1},
       },
       keys = {4.63},
     },

@@ -5,13 +5,13 @@ return {
   cast = {
     {
       model = "n_105",
-      actions = {{clip = "idle", from = 1.2, length = 1.33, loop = true}},
+      actions = {{clip = "idle", from = 1.2, length = 1.67, loop = true}},
     },
     {
       model = "player_2_1",
       self = true,
       actions = {
-        {clip = "cs_idle", from = 20, length = 1.4, loop = true},
+        {clip = "cs_idle", from = 19.12, length = 1.4, loop = true},
         {clip = "cs_look", from = 47.86, length = 1.5, loop = true},
       },
     },

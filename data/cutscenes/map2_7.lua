@@ -8,8 +8,8 @@ return {
       model = "m_64",
       actions = {
         {clip = "idle", from = 0, length = 1, loop = true},
-        {clip = "spawn", from = 1, length = 1.5},
-        {clip = "idle", from = 2.5, length = 1, loop = true},
+        {clip = "spawn", from = 1.08, length = 1.5},
+        {clip = "idle", from = 2.58, length = 1, loop = true},
         {clip = "cs_kneel", from = 4.2, length = 0.93},
         {clip = "idle", from = 5.2, length = 1, loop = true},
       },

@@ -6,8 +6,8 @@ return {
       model = "m_123",
       actions = {
         {clip = "idle", from = 0, length = 1, loop = true},
-        {clip = "spawn", from = 1, length = 1.5},
-        {clip = "idle", from = 2.5, length = 1, loop = true},
+        {clip = "spawn", from = 1.1, length = 1.5},
+        {clip = "idle", from = 2.6, length = 1, loop = true},
         {clip = "baseattack", from = 6.5, length = 0.93},
         {clip = "stun", from = 7.43, length = 1.2, loop = true},
         {clip = "jump", from = 9.5, length = 0.8},

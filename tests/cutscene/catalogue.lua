@@ -104,6 +104,8 @@ local stated = {
   ["clip timelines on the cast, camera rigs, wings"] = "52, 6, 1",
   ["rig cameras seen after their clip ends, how long; before it starts, how long"] = "5, 0.08 to 4.09; 1, 1 to 1",
   ["clip key times, lengths"] = "0 to 47.86, 0.03 to 8.8",
+  ["looping clip keys that another follows, how long after"] = "25, 1.06 to 28.74",
+  ["models whose idle keys differ in length; idle lengths by model; longer"] = "0; 1 to 1.67; 8.33",
   ["clip keys that play once: followed, of them at their end; last, of them past the end"] = "12, 10, 23, 2",
 
   ["paths (sequences)"] = "17 (10)",
@@ -194,6 +196,7 @@ local function facts()
   local rig_after, rig_before = {}, {}
   local keyed_paths, path_first = 0, 0
   local past_end, walker = {}, "none"
+  local loop_gaps, idle_by_model = {}, {}
   local long_sounds, map1_long, own_places, outside = {}, {}, {}, 0
   local function same(a, b)
     if not a or not b then return a == b end
@@ -364,7 +367,15 @@ local function facts()
               end
             end
             if k.w == "Loop" then loops = loops + 1 end
-            if k.a == "idle" then idles = idles + 1 end
+            if k.w == "Loop" and keys[i + 1] then
+              loop_gaps[#loop_gaps + 1] = math.floor((keys[i + 1].t - (k.t or 0)) * 100 + 0.5) / 100
+            end
+            if k.a == "idle" then
+              idles = idles + 1
+              local model = c.AffectedObject.hierarchyPath:match("[^/]*$")
+              idle_by_model[model] = idle_by_model[model] or {}
+              idle_by_model[model][k.d] = true
+            end
             names[k.a] = true
           end
           if keys[1] and not keys[1].t then clip_at0 = clip_at0 + 1 end
@@ -534,6 +545,18 @@ local function facts()
   local distinct = 0
   for _ in pairs(names) do distinct = distinct + 1 end
   f["distinct clips"] = distinct
+  f["looping clip keys that another follows, how long after"] = ("%d, %s"):format(#loop_gaps, bounds(loop_gaps))
+  local uneven, usual, longer = 0, {}, {}
+  for _, lengths in pairs(idle_by_model) do
+    local n = 0
+    for d in pairs(lengths) do
+      n = n + 1
+      table.insert(d < 2 and usual or longer, d)
+    end
+    if n > 1 then uneven = uneven + 1 end
+  end
+  f["models whose idle keys differ in length; idle lengths by model; longer"] =
+    ("%d; %s; %s"):format(uneven, bounds(usual), table.concat(longer, " "))
   f["clip timelines whose first key is at 0"] = clip_at0
   f["paths (sequences)"] = ("%d (%d)"):format(paths, path_seqs)
   f["paths by solver"] = histogram(solvers)
