@@ -11,6 +11,7 @@ return {
         {clip = "idle", from = 2.85, length = 1, loop = true},
       },
       keys = {0},
+      facing = 184.5,
     },
   },
   shots = {

@@ -7,6 +7,7 @@ return {
       model = "m_123",
       actions = {{clip = "cs_stagger", from = 1, length = 1.8}},
       keys = {0},
+      facing = -3176.16,
     },
   },
   shots = {

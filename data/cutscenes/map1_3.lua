@@ -15,6 +15,7 @@ return {
       move = "rig",
       angle = 60,
       model = "cam_map1_3",
+      turn = {0, 270, 30.57},
       clip = "cam_map1_duel",
       clip_length = 3.9,
     },

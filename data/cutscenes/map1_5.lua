@@ -4,6 +4,7 @@ return {
   cast = {
     {
       model = "n_101",
+      facing = 463.61,
       actions = {{clip = "idle", from = 1.2, length = 1.33, loop = true}},
     },
     {model = "player_2_1", self = true, keys = {0, 2, 4, 6}, walk = {4, 0, 0}},

@@ -86,6 +86,8 @@ local stated = {
   ["components of object paths"] = "2 to 7",
   ["sequences whose cuts begin with one to no camera"] = 1,
   ["moved actor roots"] = 2,
+  ["actor turns past a round; keys of the actors turned 184.5 and -3176.16; actors not upright"] =
+    "-3176.16 463.61; {0, 1, 0, -0.04} {0, -0.53, 0, -0.85}; rig 0 270 30.57",
 
   ["transform timelines (sequences), without keys"] = "108 (55), 6",
   ["transform timelines by keys"] = "1:45 2:35 3:15 4:2 5:2 6:1 7:1 10:1",
@@ -197,6 +199,7 @@ local function facts()
   local keyed_paths, path_first = 0, 0
   local past_end, walker = {}, "none"
   local loop_gaps, idle_by_model = {}, {}
+  local odd_turns, odd_keys, rig_turns = {}, {}, {}
   local long_sounds, map1_long, own_places, outside = {}, {}, {}, 0
   local function same(a, b)
     if not a or not b then return a == b end
@@ -263,6 +266,21 @@ local function facts()
     end
     for _, actor in ipairs(root.externalActors or {}) do
       local folder = actor.assetPath:match("/role/([^/]*)/")
+      local x, y, z = table.unpack(actor.localRotation)
+      if x ~= 0 or z ~= 0 then
+        rig_turns[#rig_turns + 1] = ("%s %g %g %g"):format(folder == "camera" and "rig" or folder, x, y, z)
+      end
+      if math.abs(y) > 360 then odd_turns[#odd_turns + 1] = y end
+      if y == 184.5 or y == -3176.16 then
+        for _, c in ipairs(s.TimelineContainers) do
+          if c.AffectedObject and c.AffectedObject.hierarchyPath == "USSeqActorRoot/" .. actor.hierarchy then
+            for _, t in ipairs(c.Timelines or {}) do
+              local key = t.Type == "USTimelineKeyframe" and t.keyframes and t.keyframes[1]
+              if key then odd_keys[y] = ("{%g, %g, %g, %g}"):format(table.unpack(key.r)) end
+            end
+          end
+        end
+      end
       kind_of["USSeqActorRoot/" .. actor.hierarchy] =
         folder == "camera" and "rig" or folder == "wing" and "wing" or "cast"
     end
@@ -532,6 +550,10 @@ local function facts()
   f["sequences that skip an Index"] = skips
   f["containers without an object"] = lost
   f["moved actor roots"] = moved
+  table.sort(odd_turns)
+  f["actor turns past a round; keys of the actors turned 184.5 and -3176.16; actors not upright"] =
+    ("%s; %s %s; %s"):format(table.concat(odd_turns, " "), odd_keys[184.5], odd_keys[-3176.16],
+      table.concat(rig_turns, " "))
   f["transform timelines (sequences), without keys"] =
     ("%d (%d), %d"):format(transform, transform_seqs, transform_empty)
   f["transform timelines by keys"] = histogram(transform_keys)

@@ -65,6 +65,7 @@ struct Shot {
   double marker_lead = 0;        // how much earlier the marker's path starts
   std::string looks_at;          // a plain node that the camera looks at, in place of a marker
   std::string model;             // the rig of a rig shot
+  std::optional<Vec3> turn;      // its Euler angles, in place of facing the subject
   std::string clip;              // and its clip
   double clip_from = -1;         // when the rig's clip starts; with the shot when negative
   double clip_length = 0;        // until the next shot when 0

@@ -79,6 +79,7 @@ struct Format<stand_in::Shot> {
       Optional("marker_lead", &R::marker_lead, NotNegative),
       Optional("looks_at", &R::looks_at),
       Optional("model", &R::model),
+      Optional("turn", &R::turn),
       Optional("clip", &R::clip),
       Optional("clip_from", &R::clip_from),
       Optional("clip_length", &R::clip_length, NotNegative),

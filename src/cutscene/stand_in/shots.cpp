@@ -212,7 +212,8 @@ class ShotStager {
     if (shot_.model.empty() || shot_.clip.empty()) {
       throw base::Error("a rig shot needs a model and a clip");
     }
-    draft_.AddActor(shot_.model, subject_);
+    ExternalActor& rig = draft_.AddActor(shot_.model, subject_);
+    if (shot_.turn) rig.euler_degrees = *shot_.turn;
     ClipTimeline clips;
     const double from = shot_.clip_from < 0 ? shot_.from : shot_.clip_from;
     const double length = shot_.clip_length > 0 ? shot_.clip_length : until_ - from;
