@@ -4,7 +4,14 @@ return {
   duration = 13,
   cast = {
     {model = "n_4"},
-    {model = "player_2_1", self = true, keys = {2.59, 3.63, 3.88}, walk = {-3.45, 0, 0}},
+    {
+      model = "player_2_1",
+      name = "player_2_112(Clone)1",
+      under = "Root",
+      self = true,
+      keys = {2.59, 3.63, 3.88},
+      walk = {-3.45, 0, 0},
+    },
   },
   shots = {
     {from = 0, move = "still", angle = 120, keys = 3},

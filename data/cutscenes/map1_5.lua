@@ -1,6 +1,11 @@
 -- The player comes to speak with n_101.
 return {
   duration = 10.5,
+  presets = {
+    {name = "마을 촌장", type = "Npc", body = 101},
+    {name = "용사", type = "Player", career = "Sword"},
+    {name = "늑대 우두머리", type = "Monster", body = 564},
+  },
   cast = {
     {
       model = "n_101",

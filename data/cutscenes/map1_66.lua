@@ -1,6 +1,7 @@
 -- The player comes to speak with n_192.
 return {
   duration = 42,
+  presets = {{name = "수문장", type = "Npc", body = 192}},
   cast = {{model = "n_192"}, {model = "player_1_1", self = true}},
   shots = {
     {from = 0, move = "still", angle = 60, keys = 1},

@@ -1,6 +1,10 @@
 -- The player comes to speak with n_105.
 return {
   duration = 14.3,
+  presets = {
+    {name = "상인 한나", type = "Npc", body = 105},
+    {name = "검객", type = "Player", career = "Sword", body = 106},
+  },
   cast = {
     {model = "n_105"},
     {model = "player_1_1", self = true, keys = {0, 2, 2.1, 5, 7, 9}, walk = {3, 0, 3}},

@@ -1,14 +1,15 @@
--- The player fights m_36 and brings it down.
+-- A swordsman, player_self_0, fights m_36 and brings it down.
 return {
   duration = 31,
   cast = {
     {
       model = "player_2_1",
-      self = true,
+      name = "player_self_0",
       actions = {{clip = "cs_fight", from = 0, length = 1.1, loop = true}},
     },
     {
       model = "m_36",
+      folder = "CS_Prefab",
       actions = {
         {clip = "idle", from = 0, length = 1, loop = true},
         {clip = "dead", from = 7.5, length = 2.5},

@@ -2,6 +2,10 @@
 return {
   name = "Sequence_map9_31.xml",
   duration = 21.5,
+  presets = {
+    {name = "경비대장", type = "Npc", body = 2007},
+    {name = "바위 골렘", type = "Monster", body = 564},
+  },
   cast = {
     {
       model = "player_2_1",

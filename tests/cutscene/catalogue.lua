@@ -86,6 +86,14 @@ local stated = {
   ["components of object paths"] = "2 to 7",
   ["sequences whose cuts begin with one to no camera"] = 1,
   ["moved actor roots"] = 2,
+  ["presets: sequences with more than their actors, fewer, as many; an Npc first on a player body"] =
+    "1, 1, 2; 1",
+  ["presets by type; careers of players; bodies of players, of the others"] =
+    "Monster:2 Npc:4 Player:2; Sword; 0 106; 101 105 192 564 2007",
+  ["strings that are not printable ASCII, other than preset names; preset names that are"] = "0; 8",
+  ["actor assets by folder; models found in both"] = "CS_Prefab:1 Prefab:123; m_36",
+  ["actors named apart from their model; below a node; player bodies by skin"] =
+    "player_2_112(Clone)1 player_self_0; Root/player_2_112(Clone)1; None:1 Self:50",
   ["actor turns past a round; keys of the actors turned 184.5 and -3176.16; actors not upright"] =
     "-3176.16 463.61; {0, 1, 0, -0.04} {0, -0.53, 0, -0.85}; rig 0 270 30.57",
 
@@ -200,6 +208,15 @@ local function facts()
   local past_end, walker = {}, "none"
   local loop_gaps, idle_by_model = {}, {}
   local odd_turns, odd_keys, rig_turns = {}, {}, {}
+  local preset_fit, npc_first, preset_types, careers, bodies = {0, 0, 0}, 0, {}, {}, {{}, {}}
+  local foreign, utf8_names, folders, folders_of, renamed, under_node, skins = 0, 0, {}, {}, {}, {}, {}
+  local function strings(value, skip)
+    if type(value) == "string" then
+      if value:find("[^\32-\126]") then foreign = foreign + 1 end
+    elseif type(value) == "table" then
+      for key, item in pairs(value) do if item ~= skip then strings(item) end end
+    end
+  end
   local long_sounds, map1_long, own_places, outside = {}, {}, {}, 0
   local function same(a, b)
     if not a or not b then return a == b end
@@ -258,6 +275,21 @@ local function facts()
     end
     if not cuts[1].FireTime and not cuts[1].KeyframeCamera then blank_first = blank_first + 1 end
     local root = s.USSeqActorRoot
+    for key, item in pairs(s) do if key ~= "USSeqActorRoot" then strings(item) end end
+    for key, item in pairs(root) do if key ~= "actorSkins" then strings(item) end end
+    local presets, actors = root.actorSkins or {}, root.externalActors or {}
+    for _, preset in ipairs(presets) do
+      strings(preset, preset.name)
+      if preset.name:find("[^\32-\126]") and utf8.len(preset.name) then utf8_names = utf8_names + 1 end
+      bump(preset_types, preset.type)
+      if preset.type == "Player" then careers[preset.career] = true end
+      bodies[preset.type == "Player" and 1 or 2][preset.bodyId] = true
+    end
+    if #presets > 0 then
+      local slot = #presets > #actors and 1 or #presets < #actors and 2 or 3
+      preset_fit[slot] = preset_fit[slot] + 1
+      if presets[1].type == "Npc" and actors[1] and actors[1].name:find("^player_") then npc_first = npc_first + 1 end
+    end
     local kind_of = {}  -- by path: "camera", "mount", "marker", "cast", "rig", "wing" or "node"
     for _, object in ipairs(root.InternalObjects or {}) do
       local is_camera = count_of(object.Components, function(c) return c.Type == "Camera" end) > 0
@@ -267,6 +299,13 @@ local function facts()
     for _, actor in ipairs(root.externalActors or {}) do
       local folder = actor.assetPath:match("/role/([^/]*)/")
       local x, y, z = table.unpack(actor.localRotation)
+      local prefab, model = actor.assetPath:match("^Assets/Resources/([^/]*)/role/[^/]*/(.*)%.prefab$")
+      bump(folders, prefab)
+      folders_of[model] = folders_of[model] or {}
+      folders_of[model][prefab] = true
+      if actor.name ~= model then renamed[#renamed + 1] = actor.name end
+      if actor.parentActorRef == -1 and actor.hierarchy:find("/") then under_node[#under_node + 1] = actor.hierarchy end
+      if folder:find("^player_") then bump(skins, actor.skin) end
       if x ~= 0 or z ~= 0 then
         rig_turns[#rig_turns + 1] = ("%s %g %g %g"):format(folder == "camera" and "rig" or folder, x, y, z)
       end
@@ -550,6 +589,26 @@ local function facts()
   f["sequences that skip an Index"] = skips
   f["containers without an object"] = lost
   f["moved actor roots"] = moved
+  f["presets: sequences with more than their actors, fewer, as many; an Npc first on a player body"] =
+    ("%d, %d, %d; %d"):format(preset_fit[1], preset_fit[2], preset_fit[3], npc_first)
+  local function keys_of(set)
+    local list = {}
+    for key in pairs(set) do list[#list + 1] = key end
+    table.sort(list)
+    return table.concat(list, " ")
+  end
+  f["presets by type; careers of players; bodies of players, of the others"] = ("%s; %s; %s; %s"):format(
+    histogram(preset_types), keys_of(careers), keys_of(bodies[1]), keys_of(bodies[2]))
+  f["strings that are not printable ASCII, other than preset names; preset names that are"] =
+    ("%d; %d"):format(foreign, utf8_names)
+  local both = {}
+  for model, seen in pairs(folders_of) do
+    if seen.Prefab and seen.CS_Prefab then both[model] = true end
+  end
+  table.sort(renamed)
+  f["actor assets by folder; models found in both"] = ("%s; %s"):format(histogram(folders), keys_of(both))
+  f["actors named apart from their model; below a node; player bodies by skin"] = ("%s; %s; %s"):format(
+    table.concat(renamed, " "), table.concat(under_node, " "), histogram(skins))
   table.sort(odd_turns)
   f["actor turns past a round; keys of the actors turned 184.5 and -3176.16; actors not upright"] =
     ("%s; %s %s; %s"):format(table.concat(odd_turns, " "), odd_keys[184.5], odd_keys[-3176.16],

@@ -79,9 +79,8 @@ Moves MovesOf(const Role& role, const Mark& mark, const Quat& facing) {
 // Hangs wings on the actor added last.
 void AddWings(Draft& draft, const Role& role) {
   const int wearer = static_cast<int>(draft.sequence.root.actors.size()) - 1;
-  ExternalActor& wings = draft.AddActor(role.wings, {});
-  wings.hierarchy = fmt::format("{}/{}/{}", role.model, kWingSlot, role.wings);
-  wings.hierarchy_depth = static_cast<int>(std::ranges::count(wings.hierarchy, '/'));
+  ExternalActor& wings = draft.AddActor(
+      role.wings, {}, fmt::format("{}/{}/{}", role.Hierarchy(), kWingSlot, role.wings));
   wings.parent_actor = wearer;
   if (!role.wing_actions.empty()) {
     draft.AddContainer(wings.hierarchy, {Clips(role.wings, role.wing_actions)});
@@ -90,7 +89,23 @@ void AddWings(Draft& draft, const Role& role) {
 
 }  // namespace
 
+// The presets as they are given, each with the plain look of its kind.
+void AddPresets(Draft& draft) {
+  for (const Preset& preset : draft.description.presets) {
+    if (preset.type != "Npc" && preset.type != "Player" && preset.type != "Monster") {
+      throw base::Error(R"(preset {}: type "{}" is none of "Npc", "Player" and "Monster")",
+                        preset.name, preset.type);
+    }
+    if (std::ranges::count(draft.sequence.root.skins, preset.name, &ActorSkin::name) > 0) {
+      throw base::Error("two presets are called {}", preset.name);
+    }
+    draft.sequence.root.skins.push_back(
+        {.name = preset.name, .type = preset.type, .career = preset.career, .body = preset.body});
+  }
+}
+
 void StageCast(Draft& draft) {
+  AddPresets(draft);
   for (const Role& role : draft.description.cast) {
     if (role.self && !role.model.starts_with("player_")) {
       throw base::Error("{} cannot wear the player's look", role.model);
@@ -104,7 +119,9 @@ void StageCast(Draft& draft) {
     Moves moves = MovesOf(role, mark, facing);
     // Built where its first key has it, so that nothing jumps when the keys take over.
     const Vec3 placed = moves.keys.empty() ? mark.position : moves.keys.front().position;
-    ExternalActor& actor = draft.AddActor(role.model, {placed, mark.facing});
+    if (!role.under.empty()) draft.EnsureNode(role.under);
+    ExternalActor& actor =
+        draft.AddActor(role.model, {placed, mark.facing}, role.Hierarchy(), role.folder);
     if (role.self) actor.skin = kSelfSkin;
 
     std::vector<Timeline> timelines;
@@ -112,7 +129,7 @@ void StageCast(Draft& draft) {
     if (!moves.keys.empty())
       timelines.emplace_back(TransformTimeline{.keys = std::move(moves.keys)});
     if (moves.path) timelines.emplace_back(std::move(*moves.path));
-    if (!timelines.empty()) draft.AddContainer(role.model, std::move(timelines));
+    if (!timelines.empty()) draft.AddContainer(role.Hierarchy(), std::move(timelines));
     if (!role.wings.empty()) AddWings(draft, role);
   }
 }

@@ -104,7 +104,7 @@ void AddEffects(Draft& draft) {
     } else {
       const bool cast = std::ranges::count(draft.description.cast, wanted.on, &Role::model) > 0;
       if (!cast) draft.EnsureNode(wanted.on);
-      effect.target = PathTo(wanted.on);
+      effect.target = PathTo(draft.HierarchyOf(wanted.on));
     }
     ListOnce(draft.sequence.root.effects, wanted.asset);
     draft.AddEvent(wanted, fmt::format("effect {}", i), std::move(effect));
@@ -156,7 +156,7 @@ void AddLeftovers(Draft& draft) {
     if (std::ranges::count(draft.description.cast, leftover.at, &Role::model) == 0) {
       draft.EnsureNode(leftover.at);
     }
-    draft.ContainerOf(leftover.at).timelines.push_back(EmptyOf(leftover.kind));
+    draft.ContainerOf(draft.HierarchyOf(leftover.at)).timelines.push_back(EmptyOf(leftover.kind));
   }
 }
 

@@ -26,8 +26,11 @@ struct Action {
 };
 
 struct Role {
-  std::string model;  // also the actor's name
-  bool self = false;  // wears the local player's look
+  std::string model;
+  std::string name;               // of the actor, when it is not the model's
+  std::string under;              // a plain node that it hangs below, in place of the root
+  std::string folder = "Prefab";  // of the model's asset
+  bool self = false;              // wears the local player's look
   std::string wings;
   std::optional<Vec3> mark;      // where it stands, in place of its place in the ring
   std::optional<double> facing;  // degrees about the vertical, in place of facing inwards
@@ -40,6 +43,20 @@ struct Role {
   std::vector<double> strides;
   std::vector<Action> actions;
   std::vector<Action> wing_actions;
+
+  // The actor's path below the root.
+  std::string Hierarchy() const {
+    const std::string& own = name.empty() ? model : name;
+    return under.empty() ? own : under + "/" + own;
+  }
+};
+
+// An appearance preset; its further parts of the look are none.
+struct Preset {
+  std::string name;
+  std::string type;  // "Npc", "Player" or "Monster"
+  std::string career = "Undefine";
+  int body = 0;
 };
 
 enum class Move { kStill, kPush, kTrack, kArc, kCrane, kShake, kRig };
@@ -135,6 +152,7 @@ struct Description {
   std::string observer_label;
   bool blank_first_cut = false;  // the cuts begin with one to no camera, as editing leaves it
   std::vector<Role> cast;
+  std::vector<Preset> presets;
   std::vector<Shot> shots;
   std::vector<Fade> fades;
   std::optional<Box> box;  // around the lines when not given

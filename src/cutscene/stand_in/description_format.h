@@ -32,6 +32,9 @@ struct Format<stand_in::Role> {
   using R = stand_in::Role;
   static constexpr std::tuple kFields{
       Required("model", &R::model),
+      Optional("name", &R::name),
+      Optional("under", &R::under),
+      Optional("folder", &R::folder),
       Optional("self", &R::self),
       Optional("wings", &R::wings),
       Optional("mark", &R::mark),
@@ -43,6 +46,17 @@ struct Format<stand_in::Role> {
       Optional("strides", &R::strides),
       Optional("actions", &R::actions),
       Optional("wing_actions", &R::wing_actions),
+  };
+};
+
+template <>
+struct Format<stand_in::Preset> {
+  using R = stand_in::Preset;
+  static constexpr std::tuple kFields{
+      Required("name", &R::name),
+      Required("type", &R::type),
+      Optional("career", &R::career),
+      Optional("body", &R::body),
   };
 };
 
@@ -194,6 +208,7 @@ struct Format<stand_in::Description> {
       Optional("observer_label", &R::observer_label),
       Optional("blank_first_cut", &R::blank_first_cut),
       Required("cast", &R::cast),
+      Optional("presets", &R::presets),
       Required("shots", &R::shots),
       Optional("fades", &R::fades),
       Optional("box", &R::box),

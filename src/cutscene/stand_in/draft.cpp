@@ -61,18 +61,25 @@ InternalObject& Draft::AddNode(const std::string& hierarchy, const Transform& pl
   return node;
 }
 
-ExternalActor& Draft::AddActor(const std::string& model, const Mark& mark) {
+ExternalActor& Draft::AddActor(const std::string& model, const Mark& mark, std::string hierarchy,
+                               std::string_view folder) {
+  if (hierarchy.empty()) hierarchy = model;
   std::vector<ExternalActor>& actors = sequence.root.actors;
-  if (std::ranges::count(actors, model, &ExternalActor::hierarchy) > 0) {
-    throw base::Error("\"{}\" appears twice", model);
-  }
+  if (HasObject(hierarchy)) throw base::Error("\"{}\" appears twice", hierarchy);
   ExternalActor& actor = actors.emplace_back();
   actor.asset_path =
-      fmt::format("Assets/Resources/Prefab/role/{}/{}.prefab", KindFolder(model), model);
-  actor.name = actor.hierarchy = model;
+      fmt::format("Assets/Resources/{}/role/{}/{}.prefab", folder, KindFolder(model), model);
+  actor.name = LastName(hierarchy);
+  actor.hierarchy = std::move(hierarchy);
+  actor.hierarchy_depth = static_cast<int>(std::ranges::count(actor.hierarchy, '/'));
   actor.position = mark.position;
   actor.euler_degrees.y = mark.facing;
   return actor;
+}
+
+std::string Draft::HierarchyOf(const std::string& name) const {
+  const auto role = std::ranges::find(description.cast, name, &Role::model);
+  return role == description.cast.end() ? name : role->Hierarchy();
 }
 
 bool Draft::HasObject(std::string_view hierarchy) const {
@@ -106,10 +113,11 @@ TimelineContainer& Draft::ContainerOf(const std::string& hierarchy) {
 void Draft::AddEvent(const Placing& placing, std::string_view track, Event event) {
   const bool cast = std::ranges::count(description.cast, placing.at, &Role::model) > 0;
   if (!cast) EnsureNode(placing.at);
+  const std::string at = HierarchyOf(placing.at);
   const std::string name = placing.track.empty() ? std::string(track) : placing.track;
   auto [known, is_new] = tracks.try_emplace({placing.at, name});
   if (is_new) {
-    TimelineContainer& container = ContainerOf(placing.at);
+    TimelineContainer& container = ContainerOf(at);
     known->second = {static_cast<size_t>(&container - sequence.containers.data()),
                      container.timelines.size()};
     container.timelines.emplace_back(EventTimeline{});

@@ -37,7 +37,11 @@ struct Draft {
   InternalObject& AddNode(const std::string& hierarchy, const Transform& placement);
   // A plain node at the origin, and any of its parents that are missing, unless it exists.
   void EnsureNode(const std::string& hierarchy);
-  ExternalActor& AddActor(const std::string& model, const Mark& mark);
+  // An actor named after its model below the root, unless given its path there.
+  ExternalActor& AddActor(const std::string& model, const Mark& mark, std::string hierarchy = {},
+                          std::string_view folder = "Prefab");
+  // The path of the actor of a member of the cast, else `name` itself.
+  std::string HierarchyOf(const std::string& name) const;
   void AddContainer(const std::string& hierarchy, std::vector<Timeline> timelines);
   // The container of an object, made at the end of the list when there is none yet.
   TimelineContainer& ContainerOf(const std::string& hierarchy);
