@@ -20,4 +20,5 @@ return {
     {from = 8, move = "still", on = "m_123", angle = 25},
     {from = 12, move = "still", on = "m_123", angle = -25},
   },
+  nodes = {"World  Origin"},
 }

@@ -86,6 +86,8 @@ local stated = {
   ["components of object paths"] = "2 to 7",
   ["sequences whose cuts begin with one to no camera"] = 1,
   ["moved actor roots"] = 2,
+  ["moved roots with a node at the world origin, turned back"] = "map101_6 map2_7",
+  ["object names with two blanks in a row"] = "World  Origin",
   ["presets: sequences with more than their actors, fewer, as many; an Npc first on a player body"] =
     "1, 1, 2; 1",
   ["presets by type; careers of players; bodies of players, of the others"] =
@@ -208,6 +210,7 @@ local function facts()
   local past_end, walker = {}, "none"
   local loop_gaps, idle_by_model = {}, {}
   local odd_turns, odd_keys, rig_turns = {}, {}, {}
+  local origin_nodes, two_blanks = {}, {}
   local preset_fit, npc_first, preset_types, careers, bodies = {0, 0, 0}, 0, {}, {}, {{}, {}}
   local foreign, utf8_names, folders, folders_of, renamed, under_node, skins = 0, 0, {}, {}, {}, {}, {}
   local function strings(value, skip)
@@ -292,6 +295,7 @@ local function facts()
     end
     local kind_of = {}  -- by path: "camera", "mount", "marker", "cast", "rig", "wing" or "node"
     for _, object in ipairs(root.InternalObjects or {}) do
+      if object.name:find("  ", 1, true) then two_blanks[#two_blanks + 1] = object.name end
       local is_camera = count_of(object.Components, function(c) return c.Type == "Camera" end) > 0
       kind_of["USSeqActorRoot/" .. object.hierarchy] = is_camera and "camera" or
         object.name:find("^USShakeCamera") and "mount" or object.name:find("^PosFixer") and "marker" or "node"
@@ -368,7 +372,22 @@ local function facts()
         for _, e in ipairs(t.Events or {}) do note_path(e.target) end
       end
     end
-    if root.position[1] ~= 0 or root.position[2] ~= 0 or root.position[3] ~= 0 then moved = moved + 1 end
+    if root.position[1] ~= 0 or root.position[2] ~= 0 or root.position[3] ~= 0 then
+      moved = moved + 1
+      -- The node's place turned by the root's rotation and moved by its position: the origin.
+      local x, y, z, w = table.unpack(root.rotation)
+      for _, node in ipairs(root.InternalObjects or {}) do
+        local r, p = node.localRotation, node.localPosition
+        if not node.hierarchy:find("/") and r[1] == -x and r[2] == -y and r[3] == -z and r[4] == w then
+          local n = x * x + y * y + z * z + w * w
+          local cx = ((1 - 2 * (y * y + z * z) / n) * p[1] + 2 * (x * z + w * y) / n * p[3]) + root.position[1]
+          local cz = ((2 * (x * z - w * y) / n) * p[1] + (1 - 2 * (x * x + y * y) / n) * p[3]) + root.position[3]
+          if math.abs(cx) < 0.02 and math.abs(p[2] + root.position[2]) < 0.02 and math.abs(cz) < 0.02 then
+            origin_nodes[suffix] = true
+          end
+        end
+      end
+    end
 
     local has = {}
     local fades, lines, boxes = {}, {}, {}
@@ -589,6 +608,12 @@ local function facts()
   f["sequences that skip an Index"] = skips
   f["containers without an object"] = lost
   f["moved actor roots"] = moved
+  local origin_list = {}
+  for suffix in pairs(origin_nodes) do origin_list[#origin_list + 1] = suffix end
+  table.sort(origin_list)
+  f["moved roots with a node at the world origin, turned back"] = table.concat(origin_list, " ")
+  table.sort(two_blanks)
+  f["object names with two blanks in a row"] = table.concat(two_blanks, " ")
   f["presets: sequences with more than their actors, fewer, as many; an Npc first on a player body"] =
     ("%d, %d, %d; %d"):format(preset_fit[1], preset_fit[2], preset_fit[3], npc_first)
   local function keys_of(set)

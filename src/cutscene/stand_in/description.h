@@ -161,6 +161,7 @@ struct Description {
   std::vector<Sound> sounds;
   std::optional<Drift> drift;
   std::vector<Leftover> leftovers;
+  std::vector<std::string> nodes;  // plain nodes that only stand there
 };
 
 }  // namespace orvik::cutscene::stand_in

@@ -217,6 +217,7 @@ struct Format<stand_in::Description> {
       Optional("sounds", &R::sounds),
       Optional("drift", &R::drift),
       Optional("leftovers", &R::leftovers),
+      Optional("nodes", &R::nodes),
   };
 };
 

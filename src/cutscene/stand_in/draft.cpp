@@ -1,6 +1,7 @@
 #include "orvik/cutscene/stand_in/draft.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -92,8 +93,18 @@ bool Draft::HasObject(std::string_view hierarchy) const {
 void Draft::EnsureNode(const std::string& hierarchy) {
   if (HasObject(hierarchy)) return;
   const size_t parent = hierarchy.rfind('/');
-  if (parent != std::string::npos) EnsureNode(hierarchy.substr(0, parent));
-  AddNode(hierarchy, {});
+  if (parent != std::string::npos) {
+    EnsureNode(hierarchy.substr(0, parent));
+    AddNode(hierarchy, {});
+    return;
+  }
+  // Directly below the root it stands at the world's origin, unturned, wherever the root is; the
+  // root turns as its rotation reads once rounded to the file's two decimals.
+  const Quat& turn = sequence.root.rotation;
+  const auto hundredths = [](double x) { return std::round(x * 100) / 100; };
+  const Quat back = glm::conjugate(
+      Normalised({hundredths(turn.w), hundredths(turn.x), hundredths(turn.y), hundredths(turn.z)}));
+  AddNode(hierarchy, {back * -sequence.root.position, back});
 }
 
 void Draft::AddContainer(const std::string& hierarchy, std::vector<Timeline> timelines) {

@@ -35,7 +35,8 @@ struct Draft {
 
   bool HasObject(std::string_view hierarchy) const;
   InternalObject& AddNode(const std::string& hierarchy, const Transform& placement);
-  // A plain node at the origin, and any of its parents that are missing, unless it exists.
+  // A plain node, and any of its parents that are missing, unless it exists: at the world's
+  // origin below the root, at its parent's origin below another node.
   void EnsureNode(const std::string& hierarchy);
   // An actor named after its model below the root, unless given its path there.
   ExternalActor& AddActor(const std::string& model, const Mark& mark, std::string hierarchy = {},

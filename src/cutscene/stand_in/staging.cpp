@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "orvik/cutscene/reader.h"
+#include "orvik/cutscene/stand_in/description.h"
 #include "orvik/cutscene/stand_in/draft.h"
 
 namespace orvik::cutscene::stand_in {
@@ -20,6 +21,7 @@ CutsceneSequence StageSequence(const Description& description, std::string_view 
   StageShots(draft);
   StageCast(draft);
   StageEvents(draft);
+  for (const std::string& node : description.nodes) draft.EnsureNode(node);
   // Containers count on from the first index, passing over the one that the description skips.
   int index = description.first_index;
   for (TimelineContainer& container : sequence.containers) {
