@@ -10,7 +10,7 @@ return {
         {clip = "cs_cast", from = 1.08, length = 1.6},
         {clip = "idle", from = 2.68, length = 1, loop = true},
       },
-      keys = {1, 3, 3.34},
+      keys = {0, 3, 3.34},
       walk = {0, 0, -2},
     },
   },

@@ -3,8 +3,8 @@ return {
   duration = 35,
   cast = {{model = "n_4"}, {model = "player_1_1", self = true, keys = {0, 11.02}}},
   shots = {
-    {from = 0, move = "arc", angle = 0, looks_at = "Root", keys = 1},
-    {from = 4.5, move = "crane", on = "n_4", angle = 40, looks_at = "M", path_from = 0},
+    {from = 0, move = "arc", angle = 0, looks_at = "Root"},
+    {from = 4.5, move = "crane", on = "n_4", angle = 40, looks_at = "M", path_from = 0, keys = 1, stray = 5.5},
     {from = 9, move = "still", on = "player_1_1", angle = -25},
     {from = 13, move = "still", on = "n_4", angle = 25},
     {from = 17.5, move = "still", on = "player_1_1", angle = 25},

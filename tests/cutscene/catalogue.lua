@@ -127,6 +127,7 @@ local stated = {
   ["path spans, ends"] = "2.19 to 16.97, 3.03 to 16.97",
   ["paths on cameras, markers, the cast, other nodes"] = "9, 6, 1, 1",
   ["containers with transform keys and a path; of them with the path first"] = "3; 0",
+  ["keys inside a path's span on a camera, how far from where the path has it"] = "1, 5.5",
   ["the walker's keys: facing along its path; the last at its end point, how long before its end"] =
     "3 of 3; true, 0.01",
 
@@ -211,6 +212,23 @@ local function facts()
   local loop_gaps, idle_by_model = {}, {}
   local odd_turns, odd_keys, rig_turns = {}, {}, {}
   local origin_nodes, two_blanks = {}, {}
+  local strays = {}
+  -- Where a path has its object at time `time`.
+  local function on_path(path, time)
+    local u = math.max(0, math.min(1, (time - path.StartTime) / (path.EndTime - path.StartTime)))
+    local p, solver, at = path.Keyframes, path.ObjectSpline.SplineSolver, {}
+    for i = 1, 3 do
+      if solver == "LinearSplineSolver" then
+        at[i] = p[1][i] + u * (p[2][i] - p[1][i])
+      elseif solver == "QuadraticSplineSolver" then
+        at[i] = (1 - u) ^ 2 * p[1][i] + 2 * u * (1 - u) * p[2][i] + u ^ 2 * p[3][i]
+      else
+        at[i] = (1 - u) ^ 3 * p[1][i] + 3 * u * (1 - u) ^ 2 * p[3][i] + 3 * u ^ 2 * (1 - u) * p[4][i] +
+          u ^ 3 * p[2][i]
+      end
+    end
+    return at
+  end
   local preset_fit, npc_first, preset_types, careers, bodies = {0, 0, 0}, 0, {}, {}, {{}, {}}
   local foreign, utf8_names, folders, folders_of, renamed, under_node, skins = 0, 0, {}, {}, {}, {}, {}
   local function strings(value, skip)
@@ -361,6 +379,16 @@ local function facts()
         if t.Type == "USTimelineObjectPath" then path_at = path_at or i end
       end
       if keyed and path_at then
+        local path = c.Timelines[path_at]
+        if kind_of[c.AffectedObject.hierarchyPath] == "camera" then
+          for _, k in ipairs(c.Timelines[keys_at].keyframes) do
+            if k.t > path.StartTime and k.t < path.EndTime then
+              local at = on_path(path, k.t)
+              local d = math.sqrt((k.p[1] - at[1]) ^ 2 + (k.p[2] - at[2]) ^ 2 + (k.p[3] - at[3]) ^ 2)
+              strays[#strays + 1] = math.floor(d * 10 + 0.5) / 10
+            end
+          end
+        end
         keyed_paths = keyed_paths + 1
         if path_at < keys_at then path_first = path_first + 1 end
       end
@@ -608,6 +636,8 @@ local function facts()
   f["sequences that skip an Index"] = skips
   f["containers without an object"] = lost
   f["moved actor roots"] = moved
+  f["keys inside a path's span on a camera, how far from where the path has it"] =
+    ("%d, %s"):format(#strays, table.concat(strays, " "))
   local origin_list = {}
   for suffix in pairs(origin_nodes) do origin_list[#origin_list + 1] = suffix end
   table.sort(origin_list)

@@ -81,6 +81,7 @@ struct Shot {
   double path_from = -1;         // when a camera's path starts; with the shot when negative
   double marker_lead = 0;        // how much earlier the marker's path starts
   std::string looks_at;          // a plain node that the camera looks at, in place of a marker
+  double stray = 0;              // how far behind its path a path camera's keys stand
   std::string model;             // the rig of a rig shot
   std::optional<Vec3> turn;      // its Euler angles, in place of facing the subject
   std::string clip;              // and its clip

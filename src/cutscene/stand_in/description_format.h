@@ -92,6 +92,7 @@ struct Format<stand_in::Shot> {
       Optional("path_from", &R::path_from),
       Optional("marker_lead", &R::marker_lead, NotNegative),
       Optional("looks_at", &R::looks_at),
+      Optional("stray", &R::stray, NotNegative),
       Optional("model", &R::model),
       Optional("turn", &R::turn),
       Optional("clip", &R::clip),

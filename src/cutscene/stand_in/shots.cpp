@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "orvik/base/error.h"
+#include "orvik/cutscene/samplers.h"
 #include "orvik/cutscene/stand_in/description_format.h"
 #include "orvik/cutscene/stand_in/draft.h"
 #include "orvik/cutscene/stand_in/staging.h"
@@ -181,7 +182,17 @@ class ShotStager {
     const Transform start{path.source_position, path.source_rotation};
     std::string camera = AddCamera("", start);
     std::vector<Timeline> timelines;
-    if (KeyCount(0) > 0) timelines.emplace_back(Keys(start, start, KeyCount(0)));
+    if (KeyCount(0) > 0) {
+      TransformTimeline keys = Keys(start, start, KeyCount(0));
+      // Keys left from before the path, which wins over them: back from it, facing the target.
+      for (TransformKey& key : keys.keys) {
+        if (shot_.stray == 0) break;
+        const Vec3 on = Sample(path, key.time);
+        key.position = on + shot_.stray * glm::normalize(on - target_start);
+        key.rotation = LookRotation(target_start - key.position).value_or(kNoRotation);
+      }
+      timelines.emplace_back(std::move(keys));
+    }
     timelines.emplace_back(std::move(path));
     draft_.AddContainer(camera, std::move(timelines));
     return camera;
