@@ -49,4 +49,5 @@ return {
     {subtitle = 213, from = 11.31, length = 5.2},
     {subtitle = 216, from = 16.6, length = 4.5},
   },
+  sources = {{at = "USCamera (1)", along = 0.5}},
 }

@@ -50,4 +50,5 @@ return {
     {subtitle = 195, from = 14.2, length = 4.6},
   },
   sounds = {{asset = "map1", from = 0, length = 48}},
+  sources = {{at = "PosFixer", along = 0.3}},
 }

@@ -51,4 +51,5 @@ return {
       at = "Events",
     },
   },
+  sources = {{at = "PosFixer", along = 0.4}},
 }

@@ -95,4 +95,5 @@ return {
     },
   },
   drift = {at = "vfx", from = 4.1, to = 9.6},
+  sources = {{at = "vfx", along = 0.5, colour = {0.38, 1, 0.59, 1}}},
 }

@@ -36,4 +36,5 @@ return {
     {asset = "battle_boss2", from = 0, length = 70.2},
     {asset = "sc1_4", from = 3, length = 2},
   },
+  sources = {{at = "m_207", along = 0.5}},
 }

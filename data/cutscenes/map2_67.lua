@@ -46,4 +46,5 @@ return {
   },
   sounds = {{asset = "map2", from = 0, length = 29.5}},
   leftovers = {{kind = "events", at = "Event"}},
+  sources = {{at = "PosFixer", along = 0.5}},
 }

@@ -45,4 +45,5 @@ return {
     },
   },
   sounds = {{asset = "map3", from = 0, length = 30}},
+  sources = {{at = "PosFixer", along = 0.2}},
 }

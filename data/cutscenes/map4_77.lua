@@ -26,4 +26,5 @@ return {
     {from = 24.25, length = 0.7, shape = "out"},
   },
   sounds = {{asset = "map107", from = 0, length = 58.33, offset = 20}},
+  sources = {{at = "PosFixer", none = true}},
 }

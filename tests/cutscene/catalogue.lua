@@ -123,11 +123,14 @@ local stated = {
   ["paths (sequences)"] = "17 (10)",
   ["paths by solver"] = "CubicBezierSplineSolver:7 LinearSplineSolver:5 QuadraticSplineSolver:5",
   ["paths by orientation"] = "LookAtTransform:10 ManualOrientation:7",
+  ["paths by colour"] = "{0.38, 1, 0.59, 1}:1 {1, 1, 1, 1}:16",
   ["path starts"] = "0:13 4.1:1 4.51:1 6.46:1 6.49:1",
   ["path spans, ends"] = "2.19 to 16.97, 3.03 to 16.97",
   ["paths on cameras, markers, the cast, other nodes"] = "9, 6, 1, 1",
   ["containers with transform keys and a path; of them with the path first"] = "3; 0",
   ["keys inside a path's span on a camera, how far from where the path has it"] = "1, 5.5",
+  ["path sources of paths from 0: at the first point, all zeros, elsewhere on the curve; " ..
+    "of later paths: on the curve, how far off"] = "7, 1, 5; 3, 1.35",
   ["the walker's keys: facing along its path; the last at its end point, how long before its end"] =
     "3 of 3; true, 0.01",
 
@@ -212,7 +215,8 @@ local function facts()
   local loop_gaps, idle_by_model = {}, {}
   local odd_turns, odd_keys, rig_turns = {}, {}, {}
   local origin_nodes, two_blanks = {}, {}
-  local strays = {}
+  local strays, colours = {}, {}
+  local sources = {early = {0, 0, 0}, on = 0, off = {}}
   -- Where a path has its object at time `time`.
   local function on_path(path, time)
     local u = math.max(0, math.min(1, (time - path.StartTime) / (path.EndTime - path.StartTime)))
@@ -486,9 +490,26 @@ local function facts()
         elseif t.Type == "USTimelineObjectPath" then
           paths, has.paths = paths + 1, true
           bump(path_on, on)
+          local source, first = t.SourcePosition, t.Keyframes[1]
+          local nearest = math.huge
+          for step = 0, 2000 do
+            local at = on_path(t, t.StartTime + step / 2000 * (t.EndTime - t.StartTime))
+            nearest = math.min(nearest, math.sqrt((source[1] - at[1]) ^ 2 + (source[2] - at[2]) ^ 2 +
+              (source[3] - at[3]) ^ 2))
+          end
+          local zeros = same(source, {0, 0, 0}) and same(t.SourceRotation, {0, 0, 0, 0})
+          if t.StartTime == 0 then
+            local slot = same(source, first) and 1 or zeros and 2 or nearest < 0.02 and 3 or 4
+            sources.early[slot] = (sources.early[slot] or 0) + 1
+          elseif nearest < 0.02 then
+            sources.on = sources.on + 1
+          else
+            sources.off[#sources.off + 1] = math.floor(nearest * 100 + 0.5) / 100
+          end
           if on == "cast" then walker = walker_keys(c, t) end
           bump(solvers, t.ObjectSpline.SplineSolver)
           bump(modes, t.SplineOrientationMode)
+          bump(colours, ("{%g, %g, %g, %g}"):format(table.unpack(t.ObjectSpline.SplineColor)))
           bump(starts, t.StartTime)
           spans[#spans + 1] = math.floor((t.EndTime - t.StartTime) * 100 + 0.5) / 100
           ends[#ends + 1] = t.EndTime
@@ -636,6 +657,9 @@ local function facts()
   f["sequences that skip an Index"] = skips
   f["containers without an object"] = lost
   f["moved actor roots"] = moved
+  f["path sources of paths from 0: at the first point, all zeros, elsewhere on the curve; " ..
+    "of later paths: on the curve, how far off"] = ("%s; %d, %s"):format(
+    table.concat(sources.early, ", "), sources.on, table.concat(sources.off, " "))
   f["keys inside a path's span on a camera, how far from where the path has it"] =
     ("%d, %s"):format(#strays, table.concat(strays, " "))
   local origin_list = {}
@@ -697,6 +721,7 @@ local function facts()
   f["paths (sequences)"] = ("%d (%d)"):format(paths, path_seqs)
   f["paths by solver"] = histogram(solvers)
   f["paths by orientation"] = histogram(modes)
+  f["paths by colour"] = histogram(colours)
   f["path starts"] = histogram(starts)
   f["path spans, ends"] = ("%s, %s"):format(bounds(spans), bounds(ends))
   f["event timelines (sequences), without events"] = ("%d (%d), %d"):format(event_tl, event_seqs, event_empty)

@@ -160,6 +160,27 @@ void AddLeftovers(Draft& draft) {
   }
 }
 
+// Moves the stored sources of the paths that the description names.
+void PlaceSources(Draft& draft) {
+  for (const Source& source : draft.description.sources) {
+    PathTimeline* path = nullptr;
+    for (Timeline& timeline : draft.ContainerOf(draft.HierarchyOf(source.at)).timelines) {
+      if (auto* found = std::get_if<PathTimeline>(&timeline)) path = found;
+    }
+    if (path == nullptr) throw base::Error("sources: {} moves on no path", source.at);
+    if (source.along > 1)
+      throw base::Error("sources: {} lies along its path from 0 to 1", source.at);
+    if (source.colour) path->spline.colour = *source.colour;
+    if (source.none) {
+      path->source_position = Vec3(0);
+      path->source_rotation = Quat(0, 0, 0, 0);
+      continue;
+    }
+    const double time = path->start_time + source.along * (path->end_time - path->start_time);
+    path->source_position = Sample(*path, time) + Vec3(0, source.above, 0);
+  }
+}
+
 }  // namespace
 
 void StageEvents(Draft& draft) {
@@ -169,6 +190,7 @@ void StageEvents(Draft& draft) {
   AddSounds(draft);
   AddDrift(draft);
   AddLeftovers(draft);
+  PlaceSources(draft);
 }
 
 }  // namespace orvik::cutscene::stand_in

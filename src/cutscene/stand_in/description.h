@@ -136,6 +136,17 @@ struct Drift {
   double to = 0;
 };
 
+// What an editor keeps with a path and play ignores: where its stored source stands, in place of
+// its first point (`along` its curve, 0 to 1, and `above` it; or nowhere, with no rotation
+// either), and the colour in which it is drawn.
+struct Source {
+  std::string at;
+  double along = 0;
+  double above = 0;
+  bool none = false;
+  std::optional<Colour> colour;
+};
+
 // A timeline left without content, as editing leaves them.
 struct Leftover {
   std::string kind = "events";  // or "keys", "clips"
@@ -163,6 +174,7 @@ struct Description {
   std::optional<Drift> drift;
   std::vector<Leftover> leftovers;
   std::vector<std::string> nodes;  // plain nodes that only stand there
+  std::vector<Source> sources;
 };
 
 }  // namespace orvik::cutscene::stand_in

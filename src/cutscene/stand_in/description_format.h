@@ -187,6 +187,16 @@ struct Format<stand_in::Drift> {
 };
 
 template <>
+struct Format<stand_in::Source> {
+  using R = stand_in::Source;
+  static constexpr std::tuple kFields{
+      Required("at", &R::at),         Optional("along", &R::along, NotNegative),
+      Optional("above", &R::above),   Optional("none", &R::none),
+      Optional("colour", &R::colour),
+  };
+};
+
+template <>
 struct Format<stand_in::Leftover> {
   using R = stand_in::Leftover;
   static constexpr std::tuple kFields{
@@ -219,6 +229,7 @@ struct Format<stand_in::Description> {
       Optional("drift", &R::drift),
       Optional("leftovers", &R::leftovers),
       Optional("nodes", &R::nodes),
+      Optional("sources", &R::sources),
   };
 };
 
