@@ -7,7 +7,7 @@ return {
       self = true,
       actions = {{clip = "cs_fight", from = 0, length = 1.1, loop = true}},
     },
-    {model = "m_64", actions = {{clip = "cs_laugh", from = 7.5, length = 3}}},
+    {model = "m_64", actions = {{clip = "cs_laugh", from = 5.6, length = 3, c = -1}}},
   },
   shots = {
     {
@@ -17,9 +17,10 @@ return {
       model = "cam_map103_1",
       clip = "cam_map103_fall",
       clip_length = 3.92,
+      c = -1,
     },
     {from = 4, move = "still", on = "player_2_1", angle = 40},
-    {from = 8, move = "still", on = "m_64", angle = 40},
+    {from = 5.5, move = "still", on = "m_64", angle = 40},
   },
   fades = {
     {from = 11.95, length = 1.5, shape = "out", curve = {{0, 0, 0}, {1.5, 1.08, 0}}},

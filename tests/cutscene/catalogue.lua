@@ -116,6 +116,7 @@ local stated = {
   ["clip timelines on the cast, camera rigs, wings"] = "52, 6, 1",
   ["rig cameras seen after their clip ends, how long; before it starts, how long"] = "5, 0.08 to 4.09; 1, 1 to 1",
   ["clip key times, lengths"] = "0 to 47.86, 0.03 to 8.8",
+  ["clip keys with c (sequences), values, of them looping; time left after the last"] = "5 (2), -1, 0; 6.7 8.5",
   ["looping clip keys that another follows, how long after"] = "25, 1.06 to 28.74",
   ["models whose idle keys differ in length; idle lengths by model; longer"] = "0; 1 to 1.67; 8.33",
   ["clip keys that play once: followed, of them at their end; last, of them past the end"] = "12, 10, 23, 2",
@@ -216,6 +217,7 @@ local function facts()
   local odd_turns, odd_keys, rig_turns = {}, {}, {}
   local origin_nodes, two_blanks = {}, {}
   local strays, colours = {}, {}
+  local with_c = {keys = 0, seqs = 0, values = {}, loops = 0, left = {}}
   local sources = {early = {0, 0, 0}, on = 0, off = {}}
   -- Where a path has its object at time `time`.
   local function on_path(path, time)
@@ -423,6 +425,7 @@ local function facts()
 
     local has = {}
     local fades, lines, boxes = {}, {}, {}
+    local last_c
     for _, c in ipairs(s.TimelineContainers) do
       if c.Index ~= observer.Index and not c.AffectedObject then lost = lost + 1 end
       for _, t in ipairs(c.Timelines or {}) do
@@ -475,6 +478,11 @@ local function facts()
               end
             end
             if k.w == "Loop" then loops = loops + 1 end
+            if k.c then
+              with_c.keys, with_c.values[k.c] = with_c.keys + 1, true
+              if k.w == "Loop" then with_c.loops = with_c.loops + 1 end
+              last_c = math.max(last_c or 0, k.t or 0)
+            end
             if k.w == "Loop" and keys[i + 1] then
               loop_gaps[#loop_gaps + 1] = math.floor((keys[i + 1].t - (k.t or 0)) * 100 + 0.5) / 100
             end
@@ -561,6 +569,10 @@ local function facts()
           end
         end
       end
+    end
+    if last_c then
+      with_c.seqs = with_c.seqs + 1
+      with_c.left[#with_c.left + 1] = math.floor((s.Duration - last_c) * 100 + 0.5) / 100
     end
     if has.transform then transform_seqs = transform_seqs + 1 end
     if has.clips then clip_seqs = clip_seqs + 1 end
@@ -705,6 +717,12 @@ local function facts()
   local distinct = 0
   for _ in pairs(names) do distinct = distinct + 1 end
   f["distinct clips"] = distinct
+  local c_values = {}
+  for value in pairs(with_c.values) do c_values[#c_values + 1] = value end
+  table.sort(c_values)
+  table.sort(with_c.left)
+  f["clip keys with c (sequences), values, of them looping; time left after the last"] = ("%d (%d), %s, %d; %s"):format(
+    with_c.keys, with_c.seqs, table.concat(c_values, " "), with_c.loops, table.concat(with_c.left, " "))
   f["looping clip keys that another follows, how long after"] = ("%d, %s"):format(#loop_gaps, bounds(loop_gaps))
   local uneven, usual, longer = 0, {}, {}
   for _, lengths in pairs(idle_by_model) do

@@ -28,7 +28,7 @@ ClipTimeline Clips(const std::string& model, const std::vector<Action>& actions)
                         action.clip);
     }
     timeline.keys.push_back({action.clip, action.from, action.length,
-                             action.loop ? std::string(kLoop) : "", std::nullopt});
+                             action.loop ? std::string(kLoop) : "", action.c});
     free_from = action.loop ? action.from + 0.01 : SpanEnd(action.from, action.length);
   }
   return timeline;
@@ -115,7 +115,11 @@ void StageCast(Draft& draft) {
     if (!role.facing && role.keys.size() > 1 && glm::length(role.walk) > 0) {
       mark.facing = glm::degrees(std::atan2(role.walk.x, role.walk.z));
     }
-    const Quat facing = FromEuler({0, mark.facing, 0});
+    if (role.turned) {
+      const Vec3 ahead = Normalised(*role.turned) * Vec3(0, 0, 1);
+      mark.facing = glm::degrees(std::atan2(ahead.x, ahead.z));
+    }
+    const Quat facing = role.turned ? *role.turned : FromEuler({0, mark.facing, 0});
     Moves moves = MovesOf(role, mark, facing);
     // Built where its first key has it, so that nothing jumps when the keys take over.
     const Vec3 placed = moves.keys.empty() ? mark.position : moves.keys.front().position;

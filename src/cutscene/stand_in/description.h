@@ -1,6 +1,7 @@
 // A few lines of data from which a placeholder sequence is staged. Times are seconds.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct Action {
   double from = 0;
   double length = 1.33;
   bool loop = false;
+  std::optional<int> c;  // kept for the editor; play ignores it
 };
 
 struct Role {
@@ -34,6 +36,7 @@ struct Role {
   std::string wings;
   std::optional<Vec3> mark;      // where it stands, in place of its place in the ring
   std::optional<double> facing;  // degrees about the vertical, in place of facing inwards
+  std::optional<Quat> turned;    // the rotation of its keys as stored, in place of `facing`
   double scale = 1;              // of the model while it is keyed
   double arrives = 0;            // runs in until this time
   // Times at which the actor is keyed, spread evenly over a walk of `walk` from its mark; with
@@ -81,12 +84,16 @@ struct Shot {
   double path_from = -1;         // when a camera's path starts; with the shot when negative
   double marker_lead = 0;        // how much earlier the marker's path starts
   std::string looks_at;          // a plain node that the camera looks at, in place of a marker
+  double fov = 50;               // of the camera's lens, in degrees
+  std::int32_t mask = -98342913;  // the layers that it draws
+  double aspect = 1.78;          // none when 0
   double stray = 0;              // how far behind its path a path camera's keys stand
   std::string model;             // the rig of a rig shot
   std::optional<Vec3> turn;      // its Euler angles, in place of facing the subject
   std::string clip;              // and its clip
   double clip_from = -1;         // when the rig's clip starts; with the shot when negative
   double clip_length = 0;        // until the next shot when 0
+  std::optional<int> c;          // kept with the rig's clip for the editor
   std::vector<Shake> shakes;
 };
 

@@ -24,6 +24,7 @@ struct Format<stand_in::Action> {
       Optional("from", &R::from, NotNegative),
       Optional("length", &R::length, Positive),
       Optional("loop", &R::loop),
+      Optional("c", &R::c),
   };
 };
 
@@ -39,6 +40,7 @@ struct Format<stand_in::Role> {
       Optional("wings", &R::wings),
       Optional("mark", &R::mark),
       Optional("facing", &R::facing),
+      Optional("turned", &R::turned),
       Optional("scale", &R::scale, Positive),
       Optional("arrives", &R::arrives, NotNegative),
       Optional("keys", &R::keys),
@@ -92,12 +94,16 @@ struct Format<stand_in::Shot> {
       Optional("path_from", &R::path_from),
       Optional("marker_lead", &R::marker_lead, NotNegative),
       Optional("looks_at", &R::looks_at),
+      Optional("fov", &R::fov, Positive),
+      Optional("mask", &R::mask),
+      Optional("aspect", &R::aspect, NotNegative),
       Optional("stray", &R::stray, NotNegative),
       Optional("model", &R::model),
       Optional("turn", &R::turn),
       Optional("clip", &R::clip),
       Optional("clip_from", &R::clip_from),
       Optional("clip_length", &R::clip_length, NotNegative),
+      Optional("c", &R::c),
       Optional("shakes", &R::shakes),
   };
 };

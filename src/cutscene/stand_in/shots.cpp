@@ -83,7 +83,13 @@ class ShotStager {
     camera.layer = "CutsceneActor";
     camera.tag = "MainCamera";
     Camera lens;
-    lens.aspect = 1.78;
+    lens.field_of_view = shot_.fov;
+    lens.culling_mask = shot_.mask;
+    if (shot_.aspect > 0) {
+      lens.aspect = shot_.aspect;
+    } else {
+      lens.background.a = 0;
+    }
     camera.components = {lens, CameraAutoAspector{}};
     if (shot_.move == Move::kShake) camera.components.emplace_back(TimelineShaker{});
     return camera.hierarchy;
@@ -228,7 +234,7 @@ class ShotStager {
     ClipTimeline clips;
     const double from = shot_.clip_from < 0 ? shot_.from : shot_.clip_from;
     const double length = shot_.clip_length > 0 ? shot_.clip_length : until_ - from;
-    clips.keys = {{shot_.clip, from, length, "", std::nullopt}};
+    clips.keys = {{shot_.clip, from, length, "", shot_.c}};
     draft_.AddContainer(shot_.model, {clips});
     return shot_.model + "/cameraComponent_01";
   }
