@@ -6,7 +6,7 @@ return {
     {model = "player_1_1", self = true, arrives = 2},
   },
   shots = {
-    {from = 0.04, move = "still", angle = 120, keys = 1},
+    {from = 0.04, move = "still", angle = 120, keys = 1, aspect = 0},
     {from = 8, move = "still", on = "player_1_1", angle = 25},
     {from = 4, move = "still", on = "n_4", angle = 25},
     {from = 12, move = "still", on = "n_4", angle = -40},

@@ -17,7 +17,7 @@ return {
     },
   },
   shots = {
-    {from = 0, move = "crane", angle = 120, marker = "track"},
+    {from = 0, move = "crane", angle = 120, marker = "track", fov = 45, mask = -30709761},
     {from = 16.97, move = "still", on = "n_105", angle = -40},
     {from = 18, move = "still", on = "n_105", angle = 40},
     {from = 19, move = "still", on = "player_2_1", angle = 25},

@@ -4,7 +4,7 @@ return {
   presets = {{name = "수문장", type = "Npc", body = 192}},
   cast = {{model = "n_192"}, {model = "player_1_1", self = true}},
   shots = {
-    {from = 0, move = "still", angle = 60, keys = 1},
+    {from = 0, move = "still", angle = 60, keys = 1, fov = 45, aspect = 0},
     {from = 5, move = "still", on = "n_192", angle = 25},
     {from = 10.5, move = "still", on = "player_1_1", angle = 25},
     {from = 16, move = "still", on = "n_192", angle = -40},

@@ -13,7 +13,7 @@ return {
     },
   },
   shots = {
-    {from = 0, move = "arc", angle = 90, marker = "track"},
+    {from = 0, move = "arc", angle = 90, marker = "track", aspect = 1.94},
     {from = 4.5, move = "still", on = "n_105", angle = 40},
     {from = 8.5, move = "still", on = "player_1_1", angle = -40},
     {from = 13, move = "still", on = "n_105", angle = -40},

@@ -3,7 +3,7 @@ return {
   duration = 27,
   cast = {{model = "n_105"}, {model = "player_2_1", self = true}},
   shots = {
-    {from = 0, move = "push", angle = 120, keys = 3},
+    {from = 0, move = "push", angle = 120, keys = 3, aspect = 1.93},
     {from = 4.5, move = "still", on = "n_105", angle = 40},
     {
       from = 6.49,

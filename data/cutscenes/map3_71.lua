@@ -13,7 +13,7 @@ return {
     },
   },
   shots = {
-    {from = 0, move = "crane", angle = 120, marker = "arc"},
+    {from = 0, move = "crane", angle = 120, marker = "arc", aspect = 0.88},
     {from = 4.5, move = "still", on = "n_101", angle = 25},
     {from = 8.5, move = "still", on = "player_1_1", angle = -25},
     {from = 13, move = "still", on = "n_101", angle = 40},

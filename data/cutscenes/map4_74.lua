@@ -13,7 +13,7 @@ return {
     },
   },
   shots = {
-    {from = 0, move = "crane", angle = 0, marker = "still", keys = 1},
+    {from = 0, move = "crane", angle = 0, marker = "still", keys = 1, fov = 45},
     {from = 4.3, move = "still", on = "n_101", angle = 25},
     {from = 8.6, move = "still", on = "player_2_1", angle = -25},
     {from = 12.9, move = "still", angle = 0},

@@ -10,7 +10,7 @@ return {
     {model = "m_207", actions = {{clip = "idle", from = 0, length = 1, loop = true}}},
   },
   shots = {
-    {from = 0, move = "push", angle = 90},
+    {from = 0, move = "push", angle = 90, mask = -30709761},
     {
       from = 8.13,
       move = "shake",

@@ -13,7 +13,7 @@ return {
     {model = "m_36", actions = {{clip = "idle", from = 0, length = 1, loop = true}}},
   },
   shots = {
-    {from = 0, move = "still", angle = -70, keys = 1},
+    {from = 0, move = "still", angle = -70, keys = 1, aspect = 0},
     {from = 4.5, move = "still", on = "player_1_1", angle = 40},
     {from = 9, move = "still", on = "m_36", angle = -40},
     {from = 13.5, move = "still", on = "player_1_1", angle = -25},

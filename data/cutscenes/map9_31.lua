@@ -24,7 +24,7 @@ return {
     },
   },
   shots = {
-    {from = 0, move = "still", angle = 120, keys = 1},
+    {from = 0, move = "still", angle = 120, keys = 1, aspect = 1.33},
     {from = 4.5, move = "still", on = "player_2_1", angle = -40},
     {from = 8.5, move = "still", on = "m_207", angle = -25},
     {from = 13, move = "still", on = "player_2_1", angle = -40},

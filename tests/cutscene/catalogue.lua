@@ -86,6 +86,8 @@ local stated = {
   ["components of object paths"] = "2 to 7",
   ["sequences whose cuts begin with one to no camera"] = 1,
   ["moved actor roots"] = 2,
+  ["cameras: fields of view; masks; aspects; background alpha with an aspect, without"] =
+    "45 50; -98342913 -30709761; 0.88 1.33 1.78 1.93 1.94 none; 0.02, 0",
   ["moved roots with a node at the world origin, turned back"] = "map101_6 map2_7",
   ["object names with two blanks in a row"] = "World  Origin",
   ["presets: sequences with more than their actors, fewer, as many; an Npc first on a player body"] =
@@ -217,6 +219,7 @@ local function facts()
   local odd_turns, odd_keys, rig_turns = {}, {}, {}
   local origin_nodes, two_blanks = {}, {}
   local strays, colours = {}, {}
+  local lenses = {fov = {}, mask = {}, aspect = {}, alpha = {{}, {}}}
   local with_c = {keys = 0, seqs = 0, values = {}, loops = 0, left = {}}
   local sources = {early = {0, 0, 0}, on = 0, off = {}}
   -- Where a path has its object at time `time`.
@@ -320,6 +323,14 @@ local function facts()
     local kind_of = {}  -- by path: "camera", "mount", "marker", "cast", "rig", "wing" or "node"
     for _, object in ipairs(root.InternalObjects or {}) do
       if object.name:find("  ", 1, true) then two_blanks[#two_blanks + 1] = object.name end
+      for _, component in ipairs(object.Components) do
+        if component.Type == "Camera" then
+          lenses.fov[component.fieldOfView] = true
+          lenses.mask[component.cullingMask] = true
+          lenses.aspect[component.aspect or "none"] = true
+          lenses.alpha[component.aspect and 1 or 2][component.backgroundColor[4]] = true
+        end
+      end
       local is_camera = count_of(object.Components, function(c) return c.Type == "Camera" end) > 0
       kind_of["USSeqActorRoot/" .. object.hierarchy] = is_camera and "camera" or
         object.name:find("^USShakeCamera") and "mount" or object.name:find("^PosFixer") and "marker" or "node"
@@ -669,6 +680,18 @@ local function facts()
   f["sequences that skip an Index"] = skips
   f["containers without an object"] = lost
   f["moved actor roots"] = moved
+  local function listed(set, order)
+    local list = {}
+    for key in pairs(set) do list[#list + 1] = key end
+    table.sort(list, order or function(a, b)
+      if type(a) == type(b) then return a < b end
+      return type(a) == "number"
+    end)
+    return table.concat(list, " ")
+  end
+  f["cameras: fields of view; masks; aspects; background alpha with an aspect, without"] =
+    ("%s; %s; %s; %s, %s"):format(listed(lenses.fov), listed(lenses.mask, function(a, b) return a < b end),
+      listed(lenses.aspect), listed(lenses.alpha[1]), listed(lenses.alpha[2]))
   f["path sources of paths from 0: at the first point, all zeros, elsewhere on the curve; " ..
     "of later paths: on the curve, how far off"] = ("%s; %d, %s"):format(
     table.concat(sources.early, ", "), sources.on, table.concat(sources.off, " "))
@@ -682,14 +705,8 @@ local function facts()
   f["object names with two blanks in a row"] = table.concat(two_blanks, " ")
   f["presets: sequences with more than their actors, fewer, as many; an Npc first on a player body"] =
     ("%d, %d, %d; %d"):format(preset_fit[1], preset_fit[2], preset_fit[3], npc_first)
-  local function keys_of(set)
-    local list = {}
-    for key in pairs(set) do list[#list + 1] = key end
-    table.sort(list)
-    return table.concat(list, " ")
-  end
   f["presets by type; careers of players; bodies of players, of the others"] = ("%s; %s; %s; %s"):format(
-    histogram(preset_types), keys_of(careers), keys_of(bodies[1]), keys_of(bodies[2]))
+    histogram(preset_types), listed(careers), listed(bodies[1]), listed(bodies[2]))
   f["strings that are not printable ASCII, other than preset names; preset names that are"] =
     ("%d; %d"):format(foreign, utf8_names)
   local both = {}
@@ -697,7 +714,7 @@ local function facts()
     if seen.Prefab and seen.CS_Prefab then both[model] = true end
   end
   table.sort(renamed)
-  f["actor assets by folder; models found in both"] = ("%s; %s"):format(histogram(folders), keys_of(both))
+  f["actor assets by folder; models found in both"] = ("%s; %s"):format(histogram(folders), listed(both))
   f["actors named apart from their model; below a node; player bodies by skin"] = ("%s; %s; %s"):format(
     table.concat(renamed, " "), table.concat(under_node, " "), histogram(skins))
   table.sort(odd_turns)

@@ -27,8 +27,8 @@ ClipTimeline Clips(const std::string& model, const std::vector<Action>& actions)
       throw base::Error("{} is still busy at {} and cannot begin \"{}\"", model, action.from,
                         action.clip);
     }
-    timeline.keys.push_back({action.clip, action.from, action.length,
-                             action.loop ? std::string(kLoop) : "", action.c});
+    timeline.keys.push_back(
+        {action.clip, action.from, action.length, action.loop ? std::string(kLoop) : "", action.c});
     free_from = action.loop ? action.from + 0.01 : SpanEnd(action.from, action.length);
   }
   return timeline;

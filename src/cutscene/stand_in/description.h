@@ -80,20 +80,20 @@ struct Shot {
   std::string on;    // a member of the cast; the whole group when empty
   double angle = 0;  // degrees around the subject from straight ahead
   int keys = -1;     // transform keys on the camera; the move's own number when negative
-  std::string marker = "track";  // how the marker that a camera on a path looks at moves
-  double path_from = -1;         // when a camera's path starts; with the shot when negative
-  double marker_lead = 0;        // how much earlier the marker's path starts
-  std::string looks_at;          // a plain node that the camera looks at, in place of a marker
-  double fov = 50;               // of the camera's lens, in degrees
+  std::string marker = "track";   // how the marker that a camera on a path looks at moves
+  double path_from = -1;          // when a camera's path starts; with the shot when negative
+  double marker_lead = 0;         // how much earlier the marker's path starts
+  std::string looks_at;           // a plain node that the camera looks at, in place of a marker
+  double fov = 50;                // of the camera's lens, in degrees
   std::int32_t mask = -98342913;  // the layers that it draws
-  double aspect = 1.78;          // none when 0
-  double stray = 0;              // how far behind its path a path camera's keys stand
-  std::string model;             // the rig of a rig shot
-  std::optional<Vec3> turn;      // its Euler angles, in place of facing the subject
-  std::string clip;              // and its clip
-  double clip_from = -1;         // when the rig's clip starts; with the shot when negative
-  double clip_length = 0;        // until the next shot when 0
-  std::optional<int> c;          // kept with the rig's clip for the editor
+  double aspect = 1.78;           // none when 0
+  double stray = 0;               // how far behind its path a path camera's keys stand
+  std::string model;              // the rig of a rig shot
+  std::optional<Vec3> turn;       // its Euler angles, in place of facing the subject
+  std::string clip;               // and its clip
+  double clip_from = -1;          // when the rig's clip starts; with the shot when negative
+  double clip_length = 0;         // until the next shot when 0
+  std::optional<int> c;           // kept with the rig's clip for the editor
   std::vector<Shake> shakes;
 };
 
