@@ -10,6 +10,7 @@ return {
         {clip = "idle", from = 0, length = 1, loop = true},
         {clip = "skill01", from = 1.3, length = 2.1},
       },
+      turned = {0, 0.96, 0, 0.23},
       keys = {3.91},
     },
   },

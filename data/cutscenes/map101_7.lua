@@ -8,6 +8,7 @@ return {
         {clip = "idle", from = 0, length = 1, loop = true},
         {clip = "cs_angry", from = 1.16, length = 2.1},
       },
+      turned = {0, 0.76, 0, 0.25},
       keys = {4.63},
     },
   },

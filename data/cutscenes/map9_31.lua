@@ -20,6 +20,7 @@ return {
     {
       model = "m_207",
       actions = {{clip = "idle", from = 0, length = 1, loop = true}},
+      turned = {0, -0.8, 0, 0.61},
       keys = {0},
     },
   },

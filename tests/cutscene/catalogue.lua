@@ -108,6 +108,7 @@ local stated = {
   ["transform timelines whose first key is at 0"] = 76,
   ["transform keys that give p, r, s; that hold t alone; scales"] = "197, 191, 1; 4; 1.5 1.5 1.5 at 0",
   ["consecutive transform keys turned more than half round"] = 0,
+  ["lengths of the rotations of transform keys; shorter than 0.9"] = "0.987 to 1.006; 0.8",
   ["equal consecutive transform keys: pairs, how long they hold, most in a row"] = "18, 0.17 to 11.02, 3",
   ["transform timelines on cameras, shake mounts, the cast, markers, nothing"] = "58, 4, 43, 1, 2",
   ["clip timelines (sequences), without keys"] = "59 (34), 2",
@@ -210,7 +211,7 @@ local function facts()
   local box_to_line, between, line_past_box = {}, {}, 0
   local shape_keys, shape_spans, near = {}, {}, {{}, {}, {}, {}}
   local off_end, overlaps = 0, 0
-  local given = {p = 0, r = 0, s = 0, alone = 0, scales = {}, long_way = 0}
+  local given = {p = 0, r = 0, s = 0, alone = 0, scales = {}, long_way = 0, lengths = {}, short = {}}
   local equal = {pairs = 0, holds = {}, most = 1}
   local rig_after, rig_before = {}, {}
   local keyed_paths, path_first = 0, 0
@@ -462,6 +463,10 @@ local function facts()
               if k[field] then given[field] = given[field] + 1 end
             end
             if not (k.p or k.r or k.s) then given.alone = given.alone + 1 end
+            if k.r then
+              local l = math.floor(math.sqrt(k.r[1] ^ 2 + k.r[2] ^ 2 + k.r[3] ^ 2 + k.r[4] ^ 2) * 1000 + 0.5) / 1000
+              table.insert(l < 0.9 and given.short or given.lengths, l)
+            end
             if k.s then
               given.scales[#given.scales + 1] = ("%g %g %g at %g"):format(k.s[1], k.s[2], k.s[3], k.t)
             end
@@ -811,6 +816,8 @@ local function facts()
   f["transform keys that give p, r, s; that hold t alone; scales"] = ("%d, %d, %d; %d; %s"):format(
     given.p, given.r, given.s, given.alone, table.concat(given.scales, " "))
   f["consecutive transform keys turned more than half round"] = given.long_way
+  f["lengths of the rotations of transform keys; shorter than 0.9"] =
+    ("%s; %s"):format(bounds(given.lengths), table.concat(given.short, " "))
   f["equal consecutive transform keys: pairs, how long they hold, most in a row"] =
     ("%d, %s, %d"):format(equal.pairs, bounds(equal.holds), equal.most)
   table.sort(own_places)

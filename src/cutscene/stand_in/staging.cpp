@@ -1,6 +1,8 @@
 #include "orvik/cutscene/stand_in/staging.h"
 
+#include <cmath>
 #include <utility>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -9,6 +11,45 @@
 #include "orvik/cutscene/stand_in/draft.h"
 
 namespace orvik::cutscene::stand_in {
+namespace {
+
+constexpr double kLongest = 1.006;  // a stored rotation, once rounded to hundredths
+
+// The rotation as the file will hold it: rounded to hundredths, and where that would leave it
+// longer than kLongest, with the components rounded the ways that bring it nearest unit length.
+Quat Stored(const Quat& rotation) {
+  Quat nearest = rotation;
+  for (int i = 0; i < 4; ++i) nearest[i] = std::round(rotation[i] * 100) / 100;
+  if (glm::length(nearest) <= kLongest) return rotation;
+  double off = std::abs(glm::length(nearest) - 1);
+  for (int ways = 0; ways < 16; ++ways) {
+    Quat rounded;
+    for (int i = 0; i < 4; ++i) {
+      const double hundredths = rotation[i] * 100;
+      rounded[i] = ((ways >> i) & 1 ? std::floor(hundredths) : std::ceil(hundredths)) / 100;
+    }
+    if (std::abs(glm::length(rounded) - 1) < off) {
+      off = std::abs(glm::length(rounded) - 1);
+      nearest = rounded;
+    }
+  }
+  return nearest;
+}
+
+void StoreRotations(CutsceneSequence& sequence) {
+  for (InternalObject& object : sequence.root.objects) object.rotation = Stored(object.rotation);
+  for (TimelineContainer& container : sequence.containers) {
+    for (Timeline& timeline : container.timelines) {
+      if (auto* keys = std::get_if<TransformTimeline>(&timeline)) {
+        for (TransformKey& key : keys->keys) key.rotation = Stored(key.rotation);
+      } else if (auto* path = std::get_if<PathTimeline>(&timeline)) {
+        path->source_rotation = Stored(path->source_rotation);
+      }
+    }
+  }
+}
+
+}  // namespace
 
 CutsceneSequence StageSequence(const Description& description, std::string_view suffix) {
   Draft draft{description, {}};
@@ -22,6 +63,7 @@ CutsceneSequence StageSequence(const Description& description, std::string_view 
   StageCast(draft);
   StageEvents(draft);
   for (const std::string& node : description.nodes) draft.EnsureNode(node);
+  StoreRotations(sequence);
   // Containers count on from the first index, passing over the one that the description skips.
   int index = description.first_index;
   for (TimelineContainer& container : sequence.containers) {
