@@ -126,6 +126,10 @@ TEST_F(Export, RefusesADescriptionThatCannotBeStaged) {
       {"cast = {{model = 'n_4', actions = {{clip = 'jump', from = 1, length = 2}, {clip = 'idle', "
        "from = 2}}}}",
        "n_4 is still busy at 2"},
+      {"cast = {{model = 'n_4', keys = {2, 1}, walk = {1, 0, 0}}}",
+       "n_4: keys must stand in the order of their times"},
+      {"presets = {{name = 'a', type = 'Boss'}}", "preset a: type \"Boss\" is none of"},
+      {"sources = {{at = 'n_4'}}", "sources: n_4 moves on no path"},
   };
   for (const auto& [fields, problem] : cases) {
     Describe(fields);
