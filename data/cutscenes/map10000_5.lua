@@ -7,7 +7,7 @@ return {
       model = "m_123",
       actions = {
         {clip = "idle", from = 0, length = 1, loop = true},
-        {clip = "cs_surprise", from = 1.2, length = 1.6},
+        {clip = "cs_stagger", from = 1.2, length = 1.6},
         {clip = "idle", from = 2.8, length = 1, loop = true},
       },
     },

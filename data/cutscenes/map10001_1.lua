@@ -3,7 +3,7 @@ return {
   duration = 16,
   cast = {
     {model = "n_4", keys = {0}, mark = {0, 0, 0}, facing = 0},
-    {model = "player_1_1", self = true, arrives = 2},
+    {model = "player_1_1", self = true},
   },
   shots = {
     {from = 0.04, move = "still", angle = 120, keys = 1, aspect = 0},

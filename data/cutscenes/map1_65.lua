@@ -6,6 +6,7 @@ return {
       model = "player_4_7",
       self = true,
       wings = "wing_2_11",
+      arrives = 3,
       actions = {
         {clip = "run", from = 0, length = 0.74, loop = true},
         {clip = "idle", from = 3, length = 8.33, loop = true},

@@ -5,7 +5,10 @@ return {
     {
       model = "player_1_1",
       self = true,
-      actions = {{clip = "cs_idle", from = 0, length = 1.4, loop = true}},
+      actions = {
+        {clip = "cs_walk", from = 0, length = 1.07, loop = true},
+        {clip = "idle", from = 6, length = 1.2, loop = true},
+      },
       keys = {0, 1.5, 3, 4.5, 6},
       walk = {0, 0, 6},
       facing = 0,

@@ -7,7 +7,6 @@ return {
       self = true,
       actions = {
         {clip = "idle", from = 0, length = 1.2, loop = true},
-        {clip = "idle", from = 2.2, length = 1.2, loop = true},
       },
     },
     {model = "m_36", actions = {{clip = "idle", from = 0, length = 1, loop = true}}},
