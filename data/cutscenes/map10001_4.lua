@@ -27,4 +27,5 @@ return {
       turn = {0, 42, 0},
     },
   },
+  sounds = {{asset = "map1", from = 0, length = 122.59}},
 }

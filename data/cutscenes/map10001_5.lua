@@ -28,5 +28,4 @@ return {
   },
   box = {from = 0, length = 14.2},
   lines = {{subtitle = 236, from = 1, length = 5}, {subtitle = 239, from = 6.9, length = 5.8}},
-  sounds = {{asset = "map1", from = 0, length = 122.59}},
 }

@@ -13,4 +13,5 @@ return {
     },
   },
   shots = {{from = 0.02, move = "push", angle = 120}},
+  leftovers = {{kind = "keys", at = "USCamera"}},
 }

@@ -1,7 +1,7 @@
 -- The player arrives and takes in the view.
 return {
   duration = 25,
-  cast = {{model = "player_1_1", self = true, keys = {0}}, {model = "mount_39", keys = {0}}},
+  cast = {{model = "player_1_1", self = true, keys = {0}}, {model = "mount_39"}},
   shots = {
     {from = 0, move = "push", angle = 60},
     {from = 4, move = "still", on = "player_1_1", angle = 25},

@@ -37,6 +37,41 @@ for i = 1, 3 do
               "the twins open alike")
 end
 
+-- The objects of a sequence, and the kinds of timeline of each container, in one text.
+local function build_of(s)
+  local parts = {}
+  for _, object in ipairs(s.USSeqActorRoot.InternalObjects or {}) do parts[#parts + 1] = object.hierarchy end
+  for _, actor in ipairs(s.USSeqActorRoot.externalActors or {}) do parts[#parts + 1] = actor.hierarchy end
+  for _, c in ipairs(s.TimelineContainers) do
+    local kinds = {}
+    for _, t in ipairs(c.Timelines or {}) do kinds[#kinds + 1] = t.Type end
+    table.sort(kinds)
+    parts[#parts + 1] = (c.AffectedObject and c.AffectedObject.hierarchyPath or "-") .. ": " .. table.concat(kinds, " ")
+  end
+  table.sort(parts)
+  return table.concat(parts, "\n")
+end
+
+-- What a sequence's cameras do and what its lines say.
+local function moves_and_lines_of(s)
+  local parts = {}
+  for _, c in ipairs(s.TimelineContainers) do
+    for _, t in ipairs(c.Timelines or {}) do
+      for _, k in ipairs(t.keyframes or {}) do
+        parts[#parts + 1] = ("%s %g %g %g"):format(c.Name, k.t, table.unpack(k.p or {0, 0, 0}))
+      end
+      for _, e in ipairs(t.Events or {}) do parts[#parts + 1] = e.subtitleId end
+    end
+  end
+  return table.concat(parts, " ")
+end
+
+for _, other in ipairs({"map10001_6", "map10001_7"}) do
+  check.equal(build_of(sequences[other]), build_of(sequences.map10001_5), other .. " is built like map10001_5")
+  check.equal(moves_and_lines_of(sequences[other]) ~= moves_and_lines_of(sequences.map10001_5), true,
+              other .. " has camera moves and lines of its own")
+end
+
 local function count_of(list, keep)
   local n = 0
   for _, item in ipairs(list) do
