@@ -12,7 +12,7 @@ return {
       facing = 463.61,
       actions = {{clip = "idle", from = 1.2, length = 1.33, loop = true}},
     },
-    {model = "player_2_1", self = true, keys = {0, 2, 4, 6}, walk = {4, 0, 0}},
+    {model = "player_2_1", self = true, keys = {0, 3, 6}, walk = {4, 0, 0}},
   },
   shots = {
     {from = 0, move = "push", angle = -70},

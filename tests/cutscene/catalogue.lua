@@ -139,6 +139,7 @@ local stated = {
   ["transform timelines (sequences), without keys"] = "108 (55), 6",
   ["transform timelines by keys"] = "1:45 2:35 3:15 4:2 5:2 6:1 7:1 10:1",
   ["transform key times"] = "0 to 17.11",
+  ["the longest move between keys 0.1 s apart"] = 47,
   ["transform keys past the end, how far"] = "3, 0.02 to 0.04",
   ["transform timelines whose first key is at 0"] = 76,
   ["transform keys that give p, r, s; that hold t alone; scales"] = "197, 191, 1; 4; 1.5 1.5 1.5 at 0",
@@ -247,6 +248,7 @@ local function facts()
   local shape_keys, shape_spans, near = {}, {}, {{}, {}, {}, {}}
   local off_end, overlaps = 0, 0
   local given = {p = 0, r = 0, s = 0, alone = 0, scales = {}, long_way = 0, lengths = {}, short = {}}
+  local longest_jump = 0
   local equal = {pairs = 0, holds = {}, most = 1}
   local rig_after, rig_before = {}, {}
   local keyed_paths, path_first = 0, 0
@@ -493,6 +495,10 @@ local function facts()
               row = 1
             end
             transform_times[#transform_times + 1] = k.t
+            if before and k.t - before.t < 0.105 then
+              local a, b = before.p or {0, 0, 0}, k.p or {0, 0, 0}
+              longest_jump = math.max(longest_jump, math.sqrt((a[1] - b[1]) ^ 2 + (a[2] - b[2]) ^ 2 + (a[3] - b[3]) ^ 2))
+            end
             if k.t > s.Duration then past_end[#past_end + 1] = math.floor((k.t - s.Duration) * 100 + 0.5) / 100 end
             for _, field in ipairs({"p", "r", "s"}) do
               if k[field] then given[field] = given[field] + 1 end
@@ -765,6 +771,7 @@ local function facts()
     ("%d (%d), %d"):format(transform, transform_seqs, transform_empty)
   f["transform timelines by keys"] = histogram(transform_keys)
   f["transform key times"] = bounds(transform_times)
+  f["the longest move between keys 0.1 s apart"] = math.floor(longest_jump + 0.5)
   f["transform keys past the end, how far"] = ("%d, %s"):format(#past_end, bounds(past_end))
   f["the walker's keys: facing along its path; the last at its end point, how long before its end"] = walker
   f["transform timelines whose first key is at 0"] = transform_at0

@@ -128,6 +128,8 @@ TEST_F(Export, RefusesADescriptionThatCannotBeStaged) {
        "n_4 is still busy at 2"},
       {"cast = {{model = 'n_4', keys = {2, 1}, walk = {1, 0, 0}}}",
        "n_4: keys must stand in the order of their times"},
+      {"cast = {{model = 'n_4', keys = {1, 2}, along = {0}}}",
+       "n_4: along gives a place for each key"},
       {"presets = {{name = 'a', type = 'Boss'}}", "preset a: type \"Boss\" is none of"},
       {"sources = {{at = 'n_4'}}", "sources: n_4 moves on no path"},
   };

@@ -65,8 +65,12 @@ Moves MovesOf(const Role& role, const Mark& mark, const Quat& facing) {
   if (std::ranges::adjacent_find(times, std::greater_equal{}) != times.end()) {
     throw base::Error("{}: keys must stand in the order of their times", role.model);
   }
+  if (!role.along.empty() && role.along.size() != times.size()) {
+    throw base::Error("{}: along gives a place for each key", role.model);
+  }
   for (size_t i = 0; i < times.size(); ++i) {
     double along = i == 0 ? 0 : (times[i] - times[0]) / (times.back() - times[0]);
+    if (!role.along.empty()) along = role.along[i];
     if (moves.path && i + 1 < times.size()) {
       const double span = moves.path->end_time - moves.path->start_time;
       along = std::clamp((times[i] - moves.path->start_time) / span, 0.0, 1.0);

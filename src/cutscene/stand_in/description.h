@@ -44,6 +44,8 @@ struct Role {
   std::vector<double> keys;
   Vec3 walk{0};
   std::vector<double> strides;
+  std::vector<double>
+      along;  // how far along the walk, 0 to 1, each key stands; a steady pace if not
   std::vector<Action> actions;
   std::vector<Action> wing_actions;
 

@@ -46,6 +46,7 @@ struct Format<stand_in::Role> {
       Optional("keys", &R::keys),
       Optional("walk", &R::walk),
       Optional("strides", &R::strides),
+      Optional("along", &R::along),
       Optional("actions", &R::actions),
       Optional("wing_actions", &R::wing_actions),
   };
