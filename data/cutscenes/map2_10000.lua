@@ -4,7 +4,7 @@ return {
   cast = {
     {
       model = "m_207",
-      actions = {{clip = "spawn", from = 1, length = 1.8}},
+      actions = {{clip = "cs_walk", from = 4.51, length = 2.19}},
       strides = {4.51, 6.7},
       keys = {4.77, 4.87, 6.69},
       walk = {3, 0, 2},
