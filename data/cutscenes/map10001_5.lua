@@ -12,7 +12,7 @@ return {
   },
   fades = {
     {
-      from = 9.9,
+      from = 11.3,
       length = 2,
       shape = "out",
       curve = {{0, 0, 0}, {2, 1.05, 0}},

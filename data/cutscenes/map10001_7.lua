@@ -9,7 +9,7 @@ return {
   },
   fades = {
     {
-      from = 12.24,
+      from = 11.6,
       length = 1,
       shape = "out",
       curve = {{0, 0, 0}, {1, 1.18, 0}},

@@ -66,7 +66,25 @@ local function moves_and_lines_of(s)
   return table.concat(parts, " ")
 end
 
+-- The times of a sequence's events, kind by kind.
+local function event_times_of(s)
+  local times = {}
+  for _, c in ipairs(s.TimelineContainers) do
+    for _, t in ipairs(c.Timelines or {}) do
+      for _, e in ipairs(t.Events or {}) do times[#times + 1] = {e.Type, e.FireTime} end
+    end
+  end
+  table.sort(times, function(a, b) return a[1] < b[1] or a[1] == b[1] and a[2] < b[2] end)
+  return times
+end
+
 for _, other in ipairs({"map10001_6", "map10001_7"}) do
+  local mine, theirs = event_times_of(sequences.map10001_5), event_times_of(sequences[other])
+  check.equal(#theirs, #mine, other .. " has the events of map10001_5")
+  for i, event in ipairs(mine) do
+    check.equal(theirs[i][1] == event[1] and math.abs(theirs[i][2] - event[2]) <= 0.7, true,
+                ("%s fires its %s near where map10001_5 does"):format(other, event[1]))
+  end
   check.equal(build_of(sequences[other]), build_of(sequences.map10001_5), other .. " is built like map10001_5")
   check.equal(moves_and_lines_of(sequences[other]) ~= moves_and_lines_of(sequences.map10001_5), true,
               other .. " has camera moves and lines of its own")
