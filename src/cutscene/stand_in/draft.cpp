@@ -100,10 +100,7 @@ void Draft::EnsureNode(const std::string& hierarchy) {
   }
   // Directly below the root it stands at the world's origin, unturned, wherever the root is; the
   // root turns as its rotation reads once rounded to the file's two decimals.
-  const Quat& turn = sequence.root.rotation;
-  const auto hundredths = [](double x) { return std::round(x * 100) / 100; };
-  const Quat back = glm::conjugate(
-      Normalised({hundredths(turn.w), hundredths(turn.x), hundredths(turn.y), hundredths(turn.z)}));
+  const Quat back = glm::conjugate(Normalised(InHundredths(sequence.root.rotation)));
   AddNode(hierarchy, {back * -sequence.root.position, back});
 }
 
@@ -137,6 +134,12 @@ void Draft::AddEvent(const Placing& placing, std::string_view track, Event event
       sequence.containers[known->second.first].timelines[known->second.second]);
   if (!placing.label.empty()) timeline.name = placing.label;
   timeline.events.push_back(std::move(event));
+}
+
+Quat InHundredths(const Quat& rotation) {
+  Quat rounded;
+  for (int i = 0; i < 4; ++i) rounded[i] = std::round(rotation[i] * 100) / 100;
+  return rounded;
 }
 
 HierarchyPath PathTo(std::string_view hierarchy) {

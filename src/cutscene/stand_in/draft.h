@@ -52,4 +52,7 @@ struct Draft {
 
 HierarchyPath PathTo(std::string_view hierarchy);
 
+// A rotation as the file holds it, each component rounded to hundredths.
+Quat InHundredths(const Quat& rotation);
+
 }  // namespace orvik::cutscene::stand_in

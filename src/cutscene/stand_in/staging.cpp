@@ -18,8 +18,7 @@ constexpr double kLongest = 1.006;  // a stored rotation, once rounded to hundre
 // The rotation as the file will hold it: rounded to hundredths, and where that would leave it
 // longer than kLongest, with the components rounded the ways that bring it nearest unit length.
 Quat Stored(const Quat& rotation) {
-  Quat nearest = rotation;
-  for (int i = 0; i < 4; ++i) nearest[i] = std::round(rotation[i] * 100) / 100;
+  Quat nearest = InHundredths(rotation);
   if (glm::length(nearest) <= kLongest) return rotation;
   double off = std::abs(glm::length(nearest) - 1);
   for (int ways = 0; ways < 16; ++ways) {
