@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -267,27 +268,68 @@ void TextParser::PushNumber() {
   if (const char first = Peek(); !base::IsDigit(first) && first != '.') FailExpecting("a number");
 
   const char* const end = rest_.data() + rest_.size();
-  const auto reads_as = [this, end](auto& number, auto... base) {
-    const auto [stop, error] = std::from_chars(rest_.data(), end, number, base...);
+  const auto reads_as = [this, end](auto& number) {
+    const auto [stop, error] = std::from_chars(rest_.data(), end, number);
     if (error != std::errc() || (stop != end && (base::IsNameByte(*stop) || *stop == '.'))) {
       return false;
     }
     rest_ = {stop, end};
     return true;
   };
-  // Hexadecimal digits make an integer, which wraps as in the interpreter. Files write the lowest
-  // integer so, since in decimal it would read as a float.
-  if (std::uint64_t bits = 0; rest_.starts_with("0x") || rest_.starts_with("0X")) {
-    rest_.remove_prefix(2);
-    if (!reads_as(bits, 16)) FailExpecting("hexadecimal digits");
-    lua_pushinteger(state_, static_cast<lua_Integer>(negative ? 0 - bits : bits));
-  } else if (lua_Integer integer = 0; reads_as(integer)) {
-    lua_pushinteger(state_, negative ? -integer : integer);
+  // As in the interpreter, digits that overflow an integer make a float.
+  if (lua_Integer integer = 0; reads_as(integer)) {
+    if (numbers_ == NumberForms::kWithNonFinite && integer <= 1 && ReadZeroDivisor()) {
+      const double quotient = static_cast<double>(integer) / 0.0;
+      lua_pushnumber(state_, negative ? -quotient : quotient);
+    } else {
+      lua_pushinteger(state_, negative ? -integer : integer);
+    }
   } else if (double number = 0; reads_as(number)) {
     lua_pushnumber(state_, negative ? -number : number);
+  } else if (rest_.starts_with("0x") || rest_.starts_with("0X")) {
+    PushHexadecimal(negative);
   } else {
     FailExpecting("a finite decimal number");
   }
+}
+
+// The "/0" of 1/0, -1/0 or 0/0.
+bool TextParser::ReadZeroDivisor() {
+  const std::string_view before = rest_;
+  if (Peek() == '/') {
+    rest_.remove_prefix(1);
+    if (Peek() == '0' && (rest_.size() == 1 || !(base::IsNameByte(rest_[1]) || rest_[1] == '.'))) {
+      rest_.remove_prefix(1);
+      return true;
+    }
+  }
+  rest_ = before;
+  return false;
+}
+
+// Left to the interpreter's own reading, which wraps an integer around and takes a binary exponent.
+void TextParser::PushHexadecimal(bool negative) {
+  size_t size = 2;
+  while (size < rest_.size() && (base::IsNameByte(rest_[size]) || rest_[size] == '.' ||
+                                 ((rest_[size] == '-' || rest_[size] == '+') &&
+                                  (rest_[size - 1] == 'p' || rest_[size - 1] == 'P')))) {
+    ++size;
+  }
+  const std::string numeral(rest_.substr(0, size));
+  if (lua_stringtonumber(state_, numeral.c_str()) != numeral.size() + 1) {
+    FailExpecting("a finite number");
+  }
+  if (lua_isinteger(state_, -1)) {
+    const auto magnitude = static_cast<std::uint64_t>(lua_tointeger(state_, -1));
+    lua_pop(state_, 1);
+    lua_pushinteger(state_, static_cast<lua_Integer>(negative ? 0 - magnitude : magnitude));
+  } else {
+    const double number = lua_tonumber(state_, -1);
+    lua_pop(state_, 1);
+    if (!std::isfinite(number)) FailExpecting("a finite number");
+    lua_pushnumber(state_, negative ? -number : number);
+  }
+  rest_.remove_prefix(size);
 }
 
 void TextParser::PushString() {
@@ -311,9 +353,8 @@ void TextParser::PushString() {
 }
 
 char TextParser::ReadEscape() {
-  // Table text escapes a vertical tab and a form feed with the byte itself, files with a letter.
-  constexpr std::string_view kLetters = "ntrabvf\\\"'\v\f";
-  constexpr std::string_view kBytes = "\n\t\r\a\b\v\f\\\"'\v\f";
+  constexpr std::string_view kLetters = "ntrabvf\\\"'";
+  constexpr std::string_view kBytes = "\n\t\r\a\b\v\f\\\"'";
   if (const size_t known = rest_.empty() ? kNone : kLetters.find(rest_.front()); known != kNone) {
     rest_.remove_prefix(1);
     return kBytes[known];
@@ -326,8 +367,9 @@ char TextParser::ReadEscape() {
   return static_cast<char>(byte);
 }
 
-lua::Value ParseValue(lua::Context context, std::string_view text) {
+lua::Value ParseValue(lua::Context context, std::string_view text, NumberForms numbers) {
   TextParser parser(context, text);
+  parser.SetNumberForms(numbers);
   lua::Value value = parser.ReadValue();
   parser.ExpectEnd();
   return value;

@@ -8,6 +8,9 @@
 
 namespace orvik::dataset {
 
+// Besides the numerals, table text writes infinities and NaN as 1/0, -1/0 and 0/0.
+enum class NumberForms { kFinite, kWithNonFinite };
+
 // Reads Lua literals (tables, numbers, quoted strings, true and false) and the tokens around them.
 // Nothing is evaluated. White space and comments may stand between tokens. A fault throws
 // base::Error as "source:line: what", or just "what" when the source has no name.
@@ -21,6 +24,8 @@ class TextParser {
              NameResolver resolver = {});
 
   lua::Value ReadValue();
+
+  void SetNumberForms(NumberForms numbers) { numbers_ = numbers; }
 
   // An identifier; key words count.
   std::string_view ReadName();
@@ -51,6 +56,8 @@ class TextParser {
   lua::Integer PushBracketedKey();
   void PushBareKey(std::string_view name);
   void PushNumber();
+  bool ReadZeroDivisor();
+  void PushHexadecimal(bool negative);
   void PushString();
   char ReadEscape();
 
@@ -60,9 +67,11 @@ class TextParser {
   std::string source_;
   NameResolver resolver_;
   size_t depth_ = 0;
+  NumberForms numbers_ = NumberForms::kFinite;
 };
 
 // The one value that `text` spells. Throws base::Error when it is anything else.
-lua::Value ParseValue(lua::Context context, std::string_view text);
+lua::Value ParseValue(lua::Context context, std::string_view text,
+                      NumberForms numbers = NumberForms::kFinite);
 
 }  // namespace orvik::dataset

@@ -22,8 +22,12 @@ namespace {
 constexpr int kRegisters = 250;
 constexpr int kListBatch = 50;
 
-// "%.14g" shows every digit of an integer below this.
+// "%.14g" shows every digit of an integer below this, which is as far as dictionary text goes.
 constexpr lua_Integer kShortInteger = 100'000'000'000'000;
+
+// The interpreter reads the digits of the least integer as a float too large for an integer, and a
+// hexadecimal integer wraps around.
+constexpr std::string_view kLeastInteger = "0x8000000000000000";
 
 // The letter that follows the backslash, or 0 for a byte that stands as it is.
 char EscapeLetter(char byte, Dialect dialect) {
@@ -41,9 +45,9 @@ char EscapeLetter(char byte, Dialect dialect) {
     case '"':
       return byte;
     case '\v':
-      return dialect == Dialect::kFile ? 'v' : byte;
+      return 'v';
     case '\f':
-      return dialect == Dialect::kFile ? 'f' : byte;
+      return 'f';
     default:
       return 0;
   }
@@ -144,23 +148,40 @@ class TextWriter {
   }
 
   void WriteNumber(const lua::Value& number, const base::NumberFormat& format) {
-    const bool is_file = options_.dialect == Dialect::kFile;
     if (number.IsInteger()) {
       const lua::Integer integer = number.AsInteger();
-      if (is_file && integer == std::numeric_limits<lua::Integer>::min()) {
-        out_ += "0x8000000000000000";  // in decimal it would read as a float
-        return;
-      }
-      if (is_file || (integer > -kShortInteger && integer < kShortInteger)) {
-        const fmt::format_int digits(integer);
-        out_.append(digits.data(), digits.size());
+      if (!dictionary_ || (integer > -kShortInteger && integer < kShortInteger)) {
+        WriteInteger(integer);
         return;
       }
     }
-    if (is_file && !std::isfinite(number.AsNumber())) {
-      throw base::Error("a dataset file cannot hold the number {}", number.ToText());
+    const double fraction = number.AsNumber();
+    if (!dictionary_ && !std::isfinite(fraction)) {
+      WriteNonFinite(fraction);
+      return;
     }
-    out_ += format.Apply(number.AsNumber());
+    const std::string text = format.Apply(fraction);
+    // The interpreter knows no unary plus, which the flag "+" writes.
+    out_ += dictionary_ || !text.starts_with('+') ? std::string_view(text)
+                                                  : std::string_view(text).substr(1);
+  }
+
+  void WriteInteger(lua::Integer integer) {
+    if (integer == std::numeric_limits<lua::Integer>::min() && !dictionary_) {
+      out_ += kLeastInteger;
+      return;
+    }
+    const fmt::format_int digits(integer);
+    out_.append(digits.data(), digits.size());
+  }
+
+  // As the quotients that the interpreter evaluates to these numbers.
+  void WriteNonFinite(double number) {
+    if (options_.dialect == Dialect::kFile) {
+      throw base::Error("a dataset file cannot hold the number {}: it holds only finite numbers",
+                        base::NumberText(number));
+    }
+    out_ += std::isnan(number) ? "0/0" : number > 0 ? "1/0" : "-1/0";
   }
 
   void WriteTable(int depth, int registers) {

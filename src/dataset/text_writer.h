@@ -9,9 +9,10 @@
 namespace orvik::dataset {
 
 enum class Dialect {
+  // Reads back by evaluation: integers with all their digits, infinities and NaN as 1/0, -1/0 and
+  // 0/0.
   kTableText,
-  // Table text that the interpreter is sure to read back: "\v" and "\f" by letter, integers with
-  // all their digits, infinity and NaN refused.
+  // Table text that dataset files may hold: as kTableText, but infinities and NaN are refused.
   kFile,
   kDictionary,
 };

@@ -30,7 +30,9 @@ check.case("values, keys and their order", function()
     ['{[""]=0,[-1]=0,[1.5]=0,["a \\"b"]=0,["end"]=0}'] = { [""] = 0, [-1] = 0, [1.5] = 0, ['a "b'] = 0, ["end"] = 0 },
     ['{1,3,[5]=5}'] = { 1, print, 3, nil, 5, getId = print },
     ['{5,0.1,1e+15,0.33333333333333,false}'] = { 5.0, 0.1, 1e15, 1 / 3, false },
-    ['"\\n\\t\\r\\a\\b\\\\\\"\\\'\\\v\\\f\0\200"'] = "\n\t\r\a\b\\\"'\v\f\0\200",
+    ['"\\n\\t\\r\\a\\b\\\\\\"\\\'\\v\\f\0\200"'] = "\n\t\r\a\b\\\"'\v\f\0\200",
+    ['{1/0,-1/0,0/0,9223372036854775807,0x8000000000000000,[99999999999999999]=0}'] =
+      { 1 / 0, -1 / 0, 0 / 0, math.maxinteger, math.mininteger, [99999999999999999] = 0 },
     ['{["[inserializeable datatype for key:boolean]"]="[inserializeable datatype:userdata]"}'] = { [true] = io.stdout },
   } do
     check.equal(write(value, false, true), text)
@@ -47,6 +49,9 @@ check.case("the number format", function()
   end
   check.equal(write({ 0.1, 5, [2.5] = 1 }, false, true), "{0.100,5,[2.5]=1}")
   check.equal(dictionary(0.1), "0.1")
+  tool.SetNumberSerializedFormat("%+a")
+  check.equal({ write { 0.1, -0.1 } }, { "{\n\t0x1.999999999999ap-4,\n\t-0x1.999999999999ap-4\n}" })
+  check.equal(read(write { 0.1, -0.1 }), { 0.1, -0.1 })
   check.equal(check.printed(tool.SetNumberSerializedFormat, ""), { "set NumberSerializedFormat: %.14g" })
 end)
 
@@ -56,18 +61,28 @@ check.case("dictionary text", function()
     "{1000001:'it\\'s\\\\\\n',1000002:'\"\t',}")
 end)
 
-check.case("what is written reads back", function()
+check.case("what is written reads back, also by evaluation", function()
   local bytes = {}
   for byte = 0, 255 do bytes[#bytes + 1] = string.char(byte) end
-  local value = { -7, 2.5e-9, true, bytes, [0] = nested(150), ["a b"] = table.concat(bytes), ["nil"] = false }
+  local value = { -7, 2.5e-9, true, bytes, 1 / 0, -1 / 0, math.mininteger, [0] = nested(150),
+    ["a b"] = table.concat(bytes), ["nil"] = false, [math.maxinteger] = 1, [math.maxinteger - 1] = 2,
+    [math.mininteger] = 3, [-1 / 0] = 4 }
   for key = 1000, 1200 do value[key] = key end
-  check.equal(read(write(value)), value)
-  check.equal(read(write(value, false, true)), value)
-  check.equal(read('"\\v\\f"'), "\v\f")
+  local function evaluate(text) return load("return " .. text)() end
+  for _, reader in ipairs { read, evaluate } do
+    check.equal(reader(write(value)), value)
+    check.equal(reader(write(value, false, true)), value)
+    check.equal(reader(write(nested(190))), nested(190))
+    local nan = reader(write { 0 / 0 })[1]
+    check.equal(nan ~= nan, true)
+  end
+  check.equal(read("0x10"), 16)
+  check.equal(read("{-0x1p-2,1 / 0}"), { -0.25, 1 / 0 })
 end)
 
 check.case("nothing but one value is read, and nothing is evaluated", function()
-  for _, text in ipairs { "", "{{1}", "{1}}", "1+1", "os.exit(1)", "{x}", '"open', '"\\q"', "{1 2}", "1e999",
+  for _, text in ipairs { "", "{{1}", "{1}}", "1+1", "os.exit(1)", "{x}", '"open', '"\\q"', '"\\\v"', "{1 2}",
+    "1e999", "0x1p9999", "2/0", "1/2", "1/0x0",
     "{[1]=1,2}", "{end=1}", "(function() end)()", ("{"):rep(100000) } do
     check.equal({ check.printed(read, text) }, { { "DeserializeTable failed!" .. text } })
   end

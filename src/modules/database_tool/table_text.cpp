@@ -36,7 +36,7 @@ void DeserializeTable(Call& call) {
   const lua::Value given = call.Argument(1);
   const lua::Value text = given.IsString() ? given : call.NewValue(given.ToText());
   try {
-    call.Return({dataset::ParseValue(call, text.AsString())});
+    call.Return({dataset::ParseValue(call, text.AsString(), dataset::NumberForms::kWithNonFinite)});
   } catch (const base::Error&) {
     call.Print("DeserializeTable failed!" + text.ToText());
     call.Return({nullptr});
