@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "duel.h"
 #include "orvik/base/file.h"
 #include "orvik/base/project_folders.h"
 #include "orvik/cutscene/player.h"
@@ -44,17 +45,28 @@ void CutsceneFrame(benchmark::State& state) {
 }
 BENCHMARK(CutsceneFrame);
 
-void KeySearch(benchmark::State& state) {
-  const std::int64_t count = state.range(0);
-  std::vector<TransformKey> keys;
-  for (std::int64_t i = 0; i < count; ++i) keys.push_back({static_cast<double>(i)});
-  std::int64_t wanted = 0;
-  for ([[maybe_unused]] auto search : state) {
-    if (++wanted == count) wanted = 0;  // forward, as in play, though each search starts afresh
-    benchmark::DoNotOptimize(KeyAt<TransformKey>(keys, static_cast<double>(wanted)));
-  }
+// Two million searches among so many keys.
+bench::Timed KeySearches(std::int64_t count) {
+  return [count] {
+    std::vector<TransformKey> keys;
+    for (std::int64_t i = 0; i < count; ++i) keys.push_back({static_cast<double>(i)});
+    return bench::SecondsOf([&] {
+      std::int64_t wanted = 0;
+      for (int search = 0; search < 2'000'000; ++search) {
+        if (++wanted == count) wanted = 0;  // forward, as in play, though each search starts afresh
+        benchmark::DoNotOptimize(KeyAt<TransformKey>(keys, static_cast<double>(wanted)));
+      }
+    });
+  };
 }
-BENCHMARK(KeySearch)->RangeMultiplier(32)->Range(32, 32768);
+
+// Among 32,768 keys against among 32.
+void KeySearchDuel(benchmark::State& state) {
+  bench::Duel(state, KeySearches(32), KeySearches(32'768));
+}
+BENCHMARK(KeySearchDuel)->Apply([](benchmark::internal::Benchmark* duel) {
+  bench::AsDuel(duel, 9);
+});
 
 }  // namespace
 }  // namespace orvik::cutscene

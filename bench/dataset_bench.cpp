@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "duel.h"
 #include "orvik/base/file.h"
 #include "orvik/base/project_folders.h"
 #include "orvik/codegen/region_readers.h"
@@ -114,6 +115,36 @@ void TimeLoading(State& state, const base::ProjectFolders& folders, Loader loade
   }
 }
 
+// The seconds that `load` takes in new states, `times` over.
+Timed Loading(const base::ProjectFolders& folders, Loader loader,
+              const std::function<Value(const Tool&)>& load, int times = 1) {
+  return [&folders, loader, load, times] {
+    double seconds = 0;
+    for (int time = 0; time < times; ++time) {
+      const Tool tool(folders, loader);
+      tool.KibInUse();
+      Value kept;
+      seconds += SecondsOf([&] { kept = load(tool); });
+    }
+    return seconds;
+  };
+}
+
+// The seconds that `work` takes, `times` over.
+Timed Repeated(const std::function<void()>& work, int times = 1) {
+  return [work, times] {
+    return SecondsOf([&] {
+      for (int time = 0; time < times; ++time) work();
+    });
+  };
+}
+
+Value LoadAll(const Tool& tool, const std::vector<std::string>& names) {
+  Value all = tool.context().NewTable();
+  for (const std::string& name : names) all.Append(tool.Load(name));
+  return all;
+}
+
 void Load(State& state, Loader loader) {
   const std::string name = ItemDataset(state.range());
   TimeLoading(state, kScratch, loader, [&](const Tool& tool) { return tool.Load(name); });
@@ -121,10 +152,34 @@ void Load(State& state, Loader loader) {
 
 void LoadRegion(State& state, Loader loader) {
   const std::vector<std::string> names = dataset::DatasetNames(kShipped.Region("Korea"));
-  TimeLoading(state, kShipped, loader, [&](const Tool& tool) {
-    Value all = tool.context().NewTable();
-    for (const std::string& name : names) all.Append(tool.Load(name));
-    return all;
+  TimeLoading(state, kShipped, loader, [&](const Tool& tool) { return LoadAll(tool, names); });
+}
+
+// A loader against dofile, on the item table.
+void LoadDuel(State& state, Loader loader) {
+  const std::string name = ItemDataset(state.range());
+  const auto load = [&](const Tool& tool) { return tool.Load(name); };
+  Duel(state, Loading(kScratch, loader, load), Loading(kScratch, Loader::kDofile, load));
+}
+
+// Four loads of the region in each round, which takes a fifth of a second.
+void LoadRegionDuel(State& state, Loader loader) {
+  const std::vector<std::string> names = dataset::DatasetNames(kShipped.Region("Korea"));
+  const auto load = [&](const Tool& tool) { return LoadAll(tool, names); };
+  Duel(state, Loading(kShipped, loader, load, 4), Loading(kShipped, Loader::kDofile, load, 4));
+}
+
+// Ten times the work at a tenth of the rows, against the rows at once: the time per row at
+// state.range() rows against a tenth of them.
+void GrowthDuel(State& state, const std::function<Timed(std::int64_t rows, int times)>& timed) {
+  Duel(state, timed(state.range() / 10, 10), timed(state.range(), 1));
+}
+
+void LoadGrowth(State& state, Loader loader) {
+  GrowthDuel(state, [loader](std::int64_t rows, int times) {
+    const std::string name = ItemDataset(rows);
+    return Loading(
+        kScratch, loader, [name](const Tool& tool) { return tool.Load(name); }, times);
   });
 }
 
@@ -134,11 +189,33 @@ void Serialize(State& state) {
   for ([[maybe_unused]] auto iteration : state) tool.Call("DatabaseTool.SerializeTable", {items});
 }
 
-void PrettyWrite(State& state) {
+void SerializeGrowth(State& state) {
+  const Tool tool(kScratch, Loader::kDofile);
+  const Value small = tool.Load(ItemDataset(state.range() / 10));
+  const Value large = tool.Load(ItemDataset(state.range()));
+  const Value write = tool.context().Global("DatabaseTool.SerializeTable");
+  Duel(state, Repeated([&] { write.Call({small}); }, 10), Repeated([&] { write.Call({large}); }));
+}
+
+// Against Penlight's pretty.write, which takes fifty times as long, on a tenth of the rows.
+void PrettyWriteDuel(State& state) {
   const Tool tool(kScratch, Loader::kDofile);
   const Value items = tool.Load(ItemDataset(state.range()));
-  const Value write = tool.context().Require("pl.pretty").Get("write");
-  for ([[maybe_unused]] auto iteration : state) write.Call({items});
+  const Value write = tool.context().Global("DatabaseTool.SerializeTable");
+  const Value pretty = tool.context().Require("pl.pretty").Get("write");
+  Duel(state, Repeated([&] { write.Call({items}); }, 10), Repeated([&] { pretty.Call({items}); }));
+}
+
+// Against lua-cjson's encode, which writes JSON in no particular order, on one of the shapes.
+void ShapeDuel(State& state, const char* shape) {
+  const Tool tool(kScratch, Loader::kDofile);
+  const Value table =
+      tool.context().CompileFile(ORVIK_SOURCE "/bench/shapes.lua").Call().Get(shape).Call();
+  const Value cjson = tool.context().Require("cjson");
+  cjson.Get("encode_sparse_array").Call({true});  // keyed rows are an object to JSON
+  const Value encode = cjson.Get("encode");
+  const Value write = tool.context().Global("DatabaseTool.SerializeTable");
+  Duel(state, Repeated([&] { write.Call({table}); }), Repeated([&] { encode.Call({table}); }));
 }
 
 std::string ItemText(std::int64_t rows) {
@@ -146,29 +223,48 @@ std::string ItemText(std::int64_t rows) {
   return tool.Call("DatabaseTool.SerializeTable", {tool.Load(ItemDataset(rows))}).ToText();
 }
 
-void Deserialize(State& state) {
+void DeserializeDuel(State& state) {
   const std::string text = ItemText(state.range());
-  TimeLoading(state, kScratch, Loader::kDofile,
-              [&](const Tool& tool) { return tool.Call("DatabaseTool.DeserializeTable", {text}); });
+  const std::string chunk = "return " + text;
+  Duel(
+      state,
+      Loading(kScratch, Loader::kDofile,
+              [&](const Tool& tool) { return tool.Call("DatabaseTool.DeserializeTable", {text}); }),
+      Loading(kScratch, Loader::kDofile,
+              [&](const Tool& tool) { return tool.Call("load", {chunk}).Call(); }));
 }
 
-void Evaluate(State& state) {
-  const std::string text = "return " + ItemText(state.range());
-  TimeLoading(state, kScratch, Loader::kDofile,
-              [&](const Tool& tool) { return tool.Call("load", {text}).Call(); });
-}
-
-// A million reads.
-void ReadField(State& state, Loader loader, const char* field) {
-  const Tool tool(kScratch, loader);
-  const Value row = tool.Load(ItemDataset(5000)).Get(100003);
-  const Value loop = tool.context().CompileFile(ORVIK_SOURCE "/bench/read_field.lua");
-  for ([[maybe_unused]] auto iteration : state) loop.Call({row, field}).AsInteger();
+// Five million reads of a field of a row, against as many of a plain table's.
+void ReadFieldDuel(State& state, const char* field) {
+  const Tool library(kScratch, Loader::kLibrary);
+  const Tool plain(kScratch, Loader::kDofile);
+  const std::string name = ItemDataset(5000);
+  const Value row = library.Load(name).Get(100003);
+  const Value plain_row = plain.Load(name).Get(100003);
+  const Value loop = library.context().CompileFile(ORVIK_SOURCE "/bench/read_field.lua");
+  const Value plain_loop = plain.context().CompileFile(ORVIK_SOURCE "/bench/read_field.lua");
+  Duel(state,
+       Repeated(
+           [&] {
+             plain_loop.Call({plain_row, "price"});
+           },
+           5),
+       Repeated(
+           [&] {
+             loop.Call({row, field});
+           },
+           5));
 }
 
 void Export(State& state) {
   const std::string sheet = ItemSheet(state.range());
   for ([[maybe_unused]] auto iteration : state) dataset::ExportSheet(sheet, "items");
+}
+
+void ExportGrowth(State& state) {
+  GrowthDuel(state, [](std::int64_t rows, int times) {
+    return Repeated([sheet = ItemSheet(rows)] { dataset::ExportSheet(sheet, "items"); }, times);
+  });
 }
 
 // Into an empty folder, so that every file is written and flushed to the disk.
@@ -183,6 +279,11 @@ void ExportRegion(State& state) {
 }
 
 // Includes loading the datasets and, as above, writing every file.
+void WriteReaders(const std::string& folder, const std::vector<std::string>& names) {
+  std::filesystem::remove_all(kScratch.ReaderCode());
+  codegen::WriteReaders(folder, names, kScratch.ReaderCode());
+}
+
 void TimeReaders(State& state, const std::string& folder, const std::vector<std::string>& names) {
   for ([[maybe_unused]] auto iteration : state) {
     state.PauseTiming();
@@ -196,34 +297,59 @@ void Reader(State& state) {
   TimeReaders(state, kScratch.Region("Korea"), {ItemDataset(state.range())});
 }
 
+void ReaderGrowth(State& state) {
+  GrowthDuel(state, [](std::int64_t rows, int times) {
+    return Repeated([name = ItemDataset(rows)] { WriteReaders(kScratch.Region("Korea"), {name}); },
+                    times);
+  });
+}
+
 void RegionReaders(State& state) {
   const std::string folder = kShipped.Region("Korea");
   TimeReaders(state, folder, dataset::DatasetNames(folder));
 }
 
-void Timed(benchmark::internal::Benchmark* benchmark) { benchmark->Unit(benchmark::kMillisecond); }
-void OneSize(benchmark::internal::Benchmark* benchmark) { benchmark->Apply(Timed)->Arg(50'000); }
-void AllSizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(5'000)->Apply(OneSize)->Arg(500'000);
+void InMilliseconds(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Unit(benchmark::kMillisecond);
 }
+void AllSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Apply(InMilliseconds)->Arg(5'000)->Arg(50'000)->Arg(500'000);
+}
+void Five(benchmark::internal::Benchmark* benchmark) { AsDuel(benchmark, 5); }
+void Nine(benchmark::internal::Benchmark* benchmark) { AsDuel(benchmark, 9); }
 
+BENCHMARK_CAPTURE(LoadDuel, DBLib, Loader::kLibrary)->Arg(50'000)->Apply(Nine);
+BENCHMARK_CAPTURE(LoadDuel, script, Loader::kScript)->Arg(50'000)->Apply(Five);
+BENCHMARK_CAPTURE(LoadRegionDuel, DBLib, Loader::kLibrary)->Apply(Nine);
+BENCHMARK_CAPTURE(LoadRegion, dofile, Loader::kDofile)->Apply(InMilliseconds);
+BENCHMARK_CAPTURE(LoadRegion, DBLib, Loader::kLibrary)->Apply(InMilliseconds);
+BENCHMARK_CAPTURE(LoadRegion, script, Loader::kScript)->Apply(InMilliseconds);
+BENCHMARK(PrettyWriteDuel)->Arg(5'000)->Apply(Five);
+BENCHMARK_CAPTURE(ShapeDuel, rows, "rows")->Apply(Nine);
+BENCHMARK_CAPTURE(ShapeDuel, keyed, "keyed")->Apply(Nine);
+BENCHMARK_CAPTURE(ShapeDuel, wide, "wide")->Apply(Nine);
+BENCHMARK_CAPTURE(ShapeDuel, narrow, "narrow")->Apply(Nine);
+BENCHMARK_CAPTURE(ShapeDuel, deep, "deep")->Apply(Nine);
+BENCHMARK_CAPTURE(ShapeDuel, escapes, "escapes")->Apply(Nine);
+BENCHMARK_CAPTURE(ShapeDuel, fractions, "fractions")->Apply(Nine);
+BENCHMARK_CAPTURE(ShapeDuel, integers, "integers")->Apply(Nine);
+BENCHMARK(DeserializeDuel)->Arg(50'000)->Apply(Five);
+BENCHMARK_CAPTURE(ReadFieldDuel, stored, "price")->Apply(Nine);
+BENCHMARK_CAPTURE(ReadFieldDuel, default, "bind")->Apply(Nine);
 BENCHMARK_CAPTURE(Load, dofile, Loader::kDofile)->Apply(AllSizes);
 BENCHMARK_CAPTURE(Load, DBLib, Loader::kLibrary)->Apply(AllSizes);
 BENCHMARK_CAPTURE(Load, script, Loader::kScript)->Apply(AllSizes);
-BENCHMARK_CAPTURE(LoadRegion, dofile, Loader::kDofile)->Apply(Timed);
-BENCHMARK_CAPTURE(LoadRegion, DBLib, Loader::kLibrary)->Apply(Timed);
-BENCHMARK_CAPTURE(LoadRegion, script, Loader::kScript)->Apply(Timed);
 BENCHMARK(Serialize)->Apply(AllSizes);
-BENCHMARK(PrettyWrite)->Apply(OneSize);
-BENCHMARK(Deserialize)->Apply(OneSize);
-BENCHMARK(Evaluate)->Apply(OneSize);
-BENCHMARK_CAPTURE(ReadField, plain, Loader::kDofile, "price")->Apply(Timed);
-BENCHMARK_CAPTURE(ReadField, stored, Loader::kLibrary, "price")->Apply(Timed);
-BENCHMARK_CAPTURE(ReadField, default, Loader::kLibrary, "bind")->Apply(Timed);
 BENCHMARK(Export)->Apply(AllSizes);
-BENCHMARK(ExportRegion)->Apply(Timed);
 BENCHMARK(Reader)->Apply(AllSizes);
-BENCHMARK(RegionReaders)->Apply(Timed);
+BENCHMARK_CAPTURE(LoadGrowth, dofile, Loader::kDofile)->Arg(50'000)->Apply(Five);
+BENCHMARK_CAPTURE(LoadGrowth, DBLib, Loader::kLibrary)->Arg(50'000)->Apply(Five);
+BENCHMARK_CAPTURE(LoadGrowth, script, Loader::kScript)->Arg(50'000)->Apply(Five);
+BENCHMARK(SerializeGrowth)->Arg(50'000)->Apply(Five);
+BENCHMARK(ExportGrowth)->Arg(50'000)->Apply(Five);
+BENCHMARK(ReaderGrowth)->Arg(50'000)->Apply(Five);
+BENCHMARK(ExportRegion)->Apply(InMilliseconds);
+BENCHMARK(RegionReaders)->Apply(InMilliseconds);
 
 }  // namespace
 }  // namespace orvik::bench

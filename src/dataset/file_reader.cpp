@@ -33,7 +33,7 @@ class FileReader {
  public:
   FileReader(lua::Context context, std::string_view text, const std::string& source)
       : context_(context),
-        parser_(context, text, source, [this](std::string_view name) { return Resolve(name); }),
+        parser_(context, text, source, [this](std::string_view name) { PushResolved(name); }),
         scopes_(1) {}
 
   Value Read() {
@@ -170,17 +170,25 @@ class FileReader {
     return context_.NewTable();
   }
 
-  Value Resolve(std::string_view name) {
-    if (name == "function") return ReadWriteHook();
-    if (name == "createtable") return ReadPreallocation();
-    if (name == "setmetatable") return ReadSetMetatable();
+  void PushResolved(std::string_view name) {
+    lua_State* state = context_.raw();
+    if (name == "function") return ReadWriteHook().Push(state);
+    if (name == "createtable") return ReadPreallocation().Push(state);
+    if (name == "setmetatable") return ReadSetMetatable().Push(state);
     const Value& local = Local(name);
     if (local.IsNil()) parser_.Fail(fmt::format("\"{}\" is not set", name));
     const Value key = ReadIndex();
-    if (key.IsNil()) return local;
-    Value entry = local.IsTable() ? local.RawGet(key) : Value();
-    if (entry.IsNil()) parser_.Fail(fmt::format("{}[{}] is not set", name, key.ToText()));
-    return entry;
+    local.Push(state);
+    if (key.IsNil()) return;
+    if (local.IsTable()) {
+      key.Push(state);
+      lua_rawget(state, -2);
+      lua_remove(state, -2);
+    } else {
+      lua_pop(state, 1);
+      lua_pushnil(state);
+    }
+    if (lua_isnil(state, -1)) parser_.Fail(fmt::format("{}[{}] is not set", name, key.ToText()));
   }
 
   // The key of `[key]` or `.key`; nil when neither follows.

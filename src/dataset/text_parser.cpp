@@ -21,57 +21,78 @@ constexpr size_t kNone = std::string_view::npos;
 
 bool StartsName(char c) { return base::IsAlpha(c) || c == '_'; }
 
-// Stores a table's items as they come to lie on the stack: a value, with or without a key. The
-// first ones wait there, so that most tables are made at their final size.
+// Stores a table's items as they come to lie on the stack: a value, with or without a key. Up to
+// kMostWaiting of them wait there, so that nearly every table is made at its final size.
 class TableBuilder {
  public:
-  static constexpr int kMostWaiting = 64;
+  static constexpr int kMostWaiting = 1 << 17;
+  // Items pushed between two checks for room on the stack.
+  static constexpr int kBatch = 64;
+  static constexpr int kStackPerBatch = 2 * kBatch + LUA_MINSTACK;
 
-  explicit TableBuilder(lua_State* state) : state_(state) {}
+  TableBuilder(lua_State* state, std::vector<bool>& keyed)
+      : state_(state), keyed_(keyed), first_(keyed.size()) {}
 
   lua_Integer list_length() const { return positional_; }
 
   void AddPositional() {
     ++positional_;
     if (made_) return lua_rawseti(state_, -2, positional_);
-    if (positional_ + keyed_ == kMostWaiting) Finish();
+    keyed_.push_back(false);
+    Wait();
   }
 
   void AddKeyed() {
     if (made_) return lua_rawset(state_, -3);
-    const int item = positional_ + keyed_++;
-    has_key_.set(static_cast<size_t>(item));
-    if (positional_ + keyed_ == kMostWaiting) Finish();
+    ++keyed_count_;
+    keyed_.push_back(true);
+    Wait();
   }
 
   // Leaves the table in place of the waiting items.
   void Finish() {
     if (std::exchange(made_, true)) return;
-    lua_createtable(state_, positional_, keyed_);
-    const int slots = positional_ + 2 * keyed_;
-    if (slots == 0) return;
+    lua_createtable(state_, positional_, keyed_count_);
+    const int slots = positional_ + 2 * keyed_count_;
     const int table = lua_gettop(state_);
     int slot = table - slots;
-    for (size_t item = 0, position = 0; slot < table; ++item) {
+    lua_Integer position = 0;
+    for (size_t item = first_; item < keyed_.size(); ++item) {
       lua_pushvalue(state_, slot++);
-      if (has_key_[item]) {
+      if (keyed_[item]) {
         lua_pushvalue(state_, slot++);
         lua_rawset(state_, table);
       } else {
-        lua_rawseti(state_, table, static_cast<lua_Integer>(++position));
+        lua_rawseti(state_, table, ++position);
       }
     }
+    keyed_.resize(first_);
+    if (slots == 0) return;
     lua_copy(state_, table, table - slots);
     lua_settop(state_, table - slots);
   }
 
  private:
+  void Wait() {
+    const size_t waiting = keyed_.size() - first_;
+    if (waiting == kMostWaiting) return Finish();
+    if (waiting % kBatch == 0 && !lua_checkstack(state_, kStackPerBatch)) Finish();
+  }
+
   lua_State* state_;
+  std::vector<bool>& keyed_;
+  size_t first_;
   int positional_ = 0;
-  int keyed_ = 0;
-  std::bitset<kMostWaiting> has_key_;
+  int keyed_count_ = 0;
   bool made_ = false;
 };
+
+// FNV-1a.
+size_t HashOf(std::string_view text) {
+  std::uint32_t hash = 2166136261U;
+  for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
+  return hash;
+}
 
 }  // namespace
 
@@ -86,7 +107,14 @@ TextParser::TextParser(lua::Context context, std::string_view text, std::string 
 }
 
 lua::Value TextParser::ReadValue() {
-  lua::DropPushedOnThrow(state_, [this] { PushValue(); });
+  lua::DropPushedOnThrow(state_, [this] {
+    if (name_strings_.IsNil()) name_strings_ = lua::Context(state_).NewTable(kNamesKept);
+    name_strings_.Push(state_);
+    names_ = lua_gettop(state_);
+    PushValue();
+    lua_remove(state_, names_);
+    names_ = 0;
+  });
   return lua::Value::Pop(state_);
 }
 
@@ -175,8 +203,7 @@ void TextParser::FailExpecting(std::string_view wanted) {
 }
 
 void TextParser::Descend() {
-  if (++depth_ > kMaxNesting ||
-      !lua_checkstack(state_, 2 * TableBuilder::kMostWaiting + LUA_MINSTACK)) {
+  if (++depth_ > kMaxNesting || !lua_checkstack(state_, TableBuilder::kStackPerBatch)) {
     Fail("values are nested too deep");
   }
 }
@@ -201,7 +228,9 @@ void TextParser::PushNamed(std::string_view name) {
     lua_pushboolean(state_, name == "true");
   } else if (resolver_) {
     Descend();
-    resolver_(name).Push(state_);
+    const int names = std::exchange(names_, 0);
+    resolver_(name);
+    names_ = names;
     --depth_;
   } else {
     Fail(fmt::format("expected a value, got \"{}\"", name));
@@ -211,7 +240,7 @@ void TextParser::PushNamed(std::string_view name) {
 void TextParser::PushTable() {
   Descend();
   rest_.remove_prefix(1);
-  TableBuilder table(state_);
+  TableBuilder table(state_, keyed_);
   lua_Integer lowest_index = std::numeric_limits<lua_Integer>::max();
   for (char next = Peek(); next != '}'; next = Peek()) {
     if (next == '[') {
@@ -257,9 +286,22 @@ lua::Integer TextParser::PushBracketedKey() {
 }
 
 void TextParser::PushBareKey(std::string_view name) {
-  if (lua::IsKeyword(name)) Fail(fmt::format("the key word \"{}\" cannot be a bare key", name));
   rest_.remove_prefix(1);
+  PushName(name);
+}
+
+void TextParser::PushName(std::string_view name) {
+  const size_t slot = HashOf(name) % kNamesKept;
+  if (names_ != 0 && name_texts_[slot] == name) {
+    lua_rawgeti(state_, names_, static_cast<lua_Integer>(slot + 1));
+    return;
+  }
+  if (lua::IsKeyword(name)) Fail(fmt::format("the key word \"{}\" cannot be a bare key", name));
   lua_pushlstring(state_, name.data(), name.size());
+  if (names_ == 0) return;
+  lua_pushvalue(state_, -1);
+  lua_rawseti(state_, names_, static_cast<lua_Integer>(slot + 1));
+  name_texts_[slot] = name;
 }
 
 void TextParser::PushNumber() {

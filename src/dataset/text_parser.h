@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "orvik/lua/context.h"
 
@@ -16,8 +18,8 @@ enum class NumberForms { kFinite, kWithNonFinite };
 // base::Error as "source:line: what", or just "what" when the source has no name.
 class TextParser {
  public:
-  // Gives the value of a name that stands where a value should; it may read further tokens.
-  using NameResolver = std::function<lua::Value(std::string_view name)>;
+  // Pushes the value of a name that stands where a value should; it may read further tokens.
+  using NameResolver = std::function<void(std::string_view name)>;
 
   // `text` must outlive the parser. Without a resolver, such a name is a fault.
   TextParser(lua::Context context, std::string_view text, std::string source = {},
@@ -61,6 +63,10 @@ class TextParser {
   void PushString();
   char ReadEscape();
 
+  // Names repeat on every row, so each is made a string once, and found again by its text.
+  static constexpr size_t kNamesKept = 128;
+  void PushName(std::string_view name);
+
   lua_State* state_;
   std::string_view text_;
   std::string_view rest_;
@@ -68,6 +74,12 @@ class TextParser {
   NameResolver resolver_;
   size_t depth_ = 0;
   NumberForms numbers_ = NumberForms::kFinite;
+  // The strings of the names, where the stack index names_ holds them, and their texts.
+  lua::Value name_strings_;
+  int names_ = 0;
+  std::array<std::string_view, kNamesKept> name_texts_{};
+  // Which of the items waiting on the stack have a key, for all tables being read.
+  std::vector<bool> keyed_;
 };
 
 // The one value that `text` spells. Throws base::Error when it is anything else.

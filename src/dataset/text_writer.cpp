@@ -1,14 +1,17 @@
 #include "orvik/dataset/text_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "orvik/base/bytes.h"
 #include "orvik/base/error.h"
-#include "orvik/dataset/key_order.h"
 #include "orvik/dataset/nesting.h"
 #include "orvik/dataset/rows.h"
 #include "orvik/lua/api.h"
@@ -22,6 +25,9 @@ namespace {
 constexpr int kRegisters = 250;
 constexpr int kListBatch = 50;
 
+// Stack slots kept free while values wait on the stack: enough for the deepest nesting.
+constexpr int kStackHeadroom = 2048;
+
 // "%.14g" shows every digit of an integer below this, which is as far as dictionary text goes.
 constexpr lua_Integer kShortInteger = 100'000'000'000'000;
 
@@ -30,7 +36,7 @@ constexpr lua_Integer kShortInteger = 100'000'000'000'000;
 constexpr std::string_view kLeastInteger = "0x8000000000000000";
 
 // The letter that follows the backslash, or 0 for a byte that stands as it is.
-char EscapeLetter(char byte, Dialect dialect) {
+constexpr char EscapeLetter(char byte, Dialect dialect) {
   if (byte == '\n') return 'n';
   if (byte == '\r') return 'r';
   if (byte == '\\' || byte == '\'') return byte;
@@ -42,26 +48,103 @@ char EscapeLetter(char byte, Dialect dialect) {
       return 'a';
     case '\b':
       return 'b';
-    case '"':
-      return byte;
     case '\v':
       return 'v';
     case '\f':
       return 'f';
+    case '"':
+      return byte;
     default:
       return 0;
   }
 }
 
-void AppendQuoted(std::string& out, std::string_view text, Dialect dialect) {
-  const char quote = dialect == Dialect::kDictionary ? '\'' : '"';
-  out += quote;
-  for (const char byte : text) {
-    const char letter = EscapeLetter(byte, dialect);
-    if (letter != 0) out += '\\';
-    out += letter != 0 ? letter : byte;
+using EscapeLetters = std::array<char, 256>;
+
+constexpr EscapeLetters EscapesOf(Dialect dialect) {
+  EscapeLetters letters{};
+  for (size_t byte = 0; byte < letters.size(); ++byte) {
+    letters[byte] = EscapeLetter(static_cast<char>(byte), dialect);
   }
+  return letters;
+}
+
+constexpr EscapeLetters kLuaEscapes = EscapesOf(Dialect::kTableText);
+constexpr EscapeLetters kDictionaryEscapes = EscapesOf(Dialect::kDictionary);
+
+// Copies the runs between escapes whole.
+void AppendQuoted(std::string& out, std::string_view text, Dialect dialect) {
+  const bool dictionary = dialect == Dialect::kDictionary;
+  const EscapeLetters& escapes = dictionary ? kDictionaryEscapes : kLuaEscapes;
+  const char quote = dictionary ? '\'' : '"';
   out += quote;
+  size_t run = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const char letter = escapes[static_cast<unsigned char>(text[at])];
+    if (letter == 0) continue;
+    out.append(text, run, at - run);
+    out += '\\';
+    out += letter;
+    run = at + 1;
+  }
+  out.append(text, run);
+  out += quote;
+}
+
+// A number or string key of the table being written. The string is the interpreter's own, which
+// the table keeps alive. `slot` is where the value waits on the stack, or 0 when it is to be read
+// again by its key.
+struct Key {
+  enum class Kind : std::uint8_t { kInteger, kFloat, kString };
+
+  bool IsString() const { return kind == Kind::kString; }
+  std::string_view Text() const { return {text, size}; }
+  // Wide enough to hold every integer and every float exactly.
+  long double Magnitude() const {
+    return kind == Kind::kInteger ? static_cast<long double>(integer) : number;
+  }
+
+  Kind kind = Kind::kInteger;
+  int slot = 0;
+  lua_Integer integer = 0;
+  double number = 0;
+  const char* text = nullptr;
+  size_t size = 0;
+};
+
+bool NumberBefore(const Key& left, const Key& right) {
+  if (left.kind == Key::Kind::kInteger && right.kind == Key::Kind::kInteger) {
+    return left.integer < right.integer;
+  }
+  return left.Magnitude() < right.Magnitude();
+}
+
+// The order of table text: numbers by value, strings by bytes, and a number beside a string as
+// text in lower case. That rule has cycles (2 < 10 < "1a" < 2), so each kind is sorted alone and
+// the two runs are merged, which follows the rule wherever it is consistent.
+void SortKeys(std::vector<Key>& keys, size_t first) {
+  const auto begin = keys.begin() + static_cast<std::ptrdiff_t>(first);
+  const auto strings =
+      std::partition(begin, keys.end(), [](const Key& key) { return !key.IsString(); });
+  std::sort(begin, strings, NumberBefore);
+  std::sort(strings, keys.end(),
+            [](const Key& left, const Key& right) { return left.Text() < right.Text(); });
+  if (strings == begin || strings == keys.end()) return;
+
+  std::vector<Key> merged;
+  merged.reserve(static_cast<size_t>(keys.end() - begin));
+  auto number = begin;
+  auto string = strings;
+  while (number != strings || string != keys.end()) {
+    const bool number_first =
+        string == keys.end() ||
+        (number != strings &&
+         base::NumberText(number->kind == Key::Kind::kInteger
+                              ? static_cast<double>(number->integer)
+                              : number->number) <= base::AsciiLower(string->Text()));
+    merged.push_back(number_first ? *number++ : *string++);
+  }
+  std::ranges::copy(merged, begin);
 }
 
 bool IsListKey(lua_State* state, int index, lua_Integer length) {
@@ -83,7 +166,11 @@ lua_Integer ListLength(lua_State* state, int table) {
 class TextWriter {
  public:
   TextWriter(lua_State* state, const TextOptions& options)
-      : state_(state), options_(options), dictionary_(options.dialect == Dialect::kDictionary) {}
+      : state_(state),
+        options_(options),
+        dictionary_(options.dialect == Dialect::kDictionary),
+        default_format_(options.number_format.text() == base::kDefaultNumberFormat),
+        nesting_(Nesting::Cycles::kAtLimit) {}
 
   std::string Write() && {
     Indent(options_.depth);
@@ -105,7 +192,7 @@ class TextWriter {
   };
 
   void WriteValue(int depth, int registers) {
-    if (PushName()) {
+    if (!options_.names.IsNil() && PushName()) {
       out_ += lua::Value::Pop(state_).ToText();
       return;
     }
@@ -118,7 +205,11 @@ class TextWriter {
                                           : (dictionary_ ? "False" : "false");
         break;
       case LUA_TNUMBER:
-        WriteNumber(lua::Value::At(state_, -1), options_.number_format);
+        if (lua_isinteger(state_, -1)) {
+          WriteInteger(lua_tointeger(state_, -1));
+        } else {
+          WriteFraction(lua_tonumber(state_, -1), options_.number_format);
+        }
         break;
       case LUA_TSTRING:
         AppendQuoted(out_, StringAt(-1), options_.dialect);
@@ -134,7 +225,6 @@ class TextWriter {
 
   // Pushes the value's name, if it is to be written by one.
   bool PushName() {
-    if (options_.names.IsNil()) return false;
     if (lua_istable(state_, -1) && lua_topointer(state_, -1) == options_.spelled_out.Identity()) {
       return false;
     }
@@ -147,32 +237,31 @@ class TextWriter {
     return false;
   }
 
-  void WriteNumber(const lua::Value& number, const base::NumberFormat& format) {
-    if (number.IsInteger()) {
-      const lua::Integer integer = number.AsInteger();
-      if (!dictionary_ || (integer > -kShortInteger && integer < kShortInteger)) {
-        WriteInteger(integer);
-        return;
-      }
+  void WriteInteger(lua_Integer integer) {
+    if (dictionary_ && (integer <= -kShortInteger || integer >= kShortInteger)) {
+      WriteFraction(static_cast<double>(integer), {});
+    } else if (integer == std::numeric_limits<lua_Integer>::min()) {
+      out_ += kLeastInteger;
+    } else {
+      const fmt::format_int digits(integer);
+      out_.append(digits.data(), digits.size());
     }
-    const double fraction = number.AsNumber();
-    if (!dictionary_ && !std::isfinite(fraction)) {
-      WriteNonFinite(fraction);
-      return;
-    }
-    const std::string text = format.Apply(fraction);
-    // The interpreter knows no unary plus, which the flag "+" writes.
-    out_ += dictionary_ || !text.starts_with('+') ? std::string_view(text)
-                                                  : std::string_view(text).substr(1);
   }
 
-  void WriteInteger(lua::Integer integer) {
-    if (integer == std::numeric_limits<lua::Integer>::min() && !dictionary_) {
-      out_ += kLeastInteger;
-      return;
+  void WriteFraction(double number, const base::NumberFormat& format) {
+    if (!dictionary_ && !std::isfinite(number)) {
+      WriteNonFinite(number);
+    } else if (&format != &options_.number_format || default_format_ || base::IsWhole(number)) {
+      // As "%.14g" writes it.
+      std::array<char, 32> digits{};
+      const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number,
+                                         std::chars_format::general, 14);
+      out_.append(digits.data(), written.ptr);
+    } else {
+      const std::string text = format.Apply(number);
+      // The interpreter knows no unary plus, which the flag "+" writes.
+      out_.append(text, !dictionary_ && text.starts_with('+') ? 1 : 0);
     }
-    const fmt::format_int digits(integer);
-    out_.append(digits.data(), digits.size());
   }
 
   // As the quotients that the interpreter evaluates to these numbers.
@@ -192,14 +281,18 @@ class TextWriter {
     luaL_checkstack(state_, LUA_MINSTACK, nullptr);
     PushOwnFields(state_);
     OpenTable table{lua_gettop(state_), depth + 1, crowded ? registers - 2 : kPlenty};
-    const lua_Integer length = crowded ? 0 : ListLength(state_, table.index);
 
     out_ += '{';
     BreakLine();
-    for (lua_Integer position = 1; position <= length; ++position) {
-      if (lua_rawgeti(state_, table.index, position) != LUA_TFUNCTION) WriteItem(table, nullptr);
+    lua_Integer length = 0;
+    while (!crowded) {
+      const int type = lua_rawgeti(state_, table.index, length + 1);
+      if (type == LUA_TNIL) break;
+      ++length;
+      if (type != LUA_TFUNCTION) WriteItem(table, nullptr);
       lua_pop(state_, 1);
     }
+    lua_settop(state_, table.index);
     WriteKeyedItems(table, length);
     if (!table.empty) {
       if (dictionary_) out_ += ',';
@@ -207,39 +300,81 @@ class TextWriter {
     }
     Indent(depth);
     out_ += '}';
-    lua_pop(state_, 1);
+    lua_settop(state_, table.index - 1);
   }
 
+  // One pass of lua_next, which leaves each value on the stack for the sorted keys to find.
   void WriteKeyedItems(OpenTable& table, lua_Integer length) {
-    std::vector<TableKey> keys;
+    const size_t first = keys_.size();
     std::vector<lua::Entry> unwritable;
-    for (lua_pushnil(state_); lua_next(state_, table.index) != 0; lua_pop(state_, 1)) {
-      if (IsListKey(state_, -2, length) || lua_isfunction(state_, -1)) continue;
-      if (lua_type(state_, -2) == LUA_TSTRING) {
-        keys.push_back({.text = std::string(StringAt(-2))});
-      } else if (lua_type(state_, -2) == LUA_TNUMBER) {
-        keys.push_back({.number = lua::Value::At(state_, -2)});
-      } else {
-        unwritable.push_back({lua::Value::At(state_, -2), lua::Value::At(state_, -1)});
+    bool keeping = true;
+    for (lua_pushnil(state_); lua_next(state_, table.index) != 0;) {
+      const int key_type = lua_type(state_, -2);
+      if (lua_type(state_, -1) == LUA_TFUNCTION ||
+          (key_type == LUA_TNUMBER && IsListKey(state_, -2, length))) {
+        lua_pop(state_, 1);
+        continue;
       }
+      Key key;
+      if (key_type == LUA_TSTRING) {
+        key.kind = Key::Kind::kString;
+        key.text = lua_tolstring(state_, -2, &key.size);
+      } else if (key_type != LUA_TNUMBER) {
+        unwritable.push_back({lua::Value::At(state_, -2), lua::Value::At(state_, -1)});
+        lua_pop(state_, 1);
+        continue;
+      } else if (lua_isinteger(state_, -2)) {
+        key.integer = lua_tointeger(state_, -2);
+      } else {
+        key.kind = Key::Kind::kFloat;
+        key.number = lua_tonumber(state_, -2);
+      }
+      // A table too large for the stack has its values read again.
+      keeping = keeping && lua_checkstack(state_, kStackHeadroom);
+      if (keeping) {
+        key.slot = lua_gettop(state_) - 1;
+        lua_rotate(state_, -2, 1);
+      } else {
+        lua_pop(state_, 1);
+      }
+      keys_.push_back(key);
     }
-    SortKeys(keys);
-    for (const TableKey& key : keys) {
-      key.AsArg().Push(state_);
-      lua_rawget(state_, table.index);
+
+    SortKeys(keys_, first);
+    for (size_t at = first; at < keys_.size(); ++at) {
+      const Key key = keys_[at];
+      if (key.slot != 0) {
+        lua_pushvalue(state_, key.slot);
+      } else {
+        PushKey(key);
+        lua_rawget(state_, table.index);
+      }
       WriteItem(table, &key);
       lua_pop(state_, 1);
     }
+    keys_.resize(first);
+
     for (const auto& [key, value] : unwritable) {
-      const TableKey placeholder{
-          .text = fmt::format("[inserializeable datatype for key:{}]", key.TypeName())};
+      const std::string text = fmt::format("[inserializeable datatype for key:{}]", key.TypeName());
+      const Key placeholder{.kind = Key::Kind::kString, .text = text.data(), .size = text.size()};
       value.Push(state_);
       WriteItem(table, &placeholder);
       lua_pop(state_, 1);
     }
   }
 
-  void WriteItem(OpenTable& table, const TableKey* key) {
+  void PushKey(const Key& key) {
+    switch (key.kind) {
+      case Key::Kind::kInteger:
+        return lua_pushinteger(state_, key.integer);
+      case Key::Kind::kFloat:
+        return lua_pushnumber(state_, key.number);
+      case Key::Kind::kString:
+        lua_pushlstring(state_, key.text, key.size);
+    }
+  }
+
+  void WriteItem(OpenTable& table, const Key* key) {
     if (!table.empty) {
       out_ += ',';
       BreakLine();
@@ -254,16 +389,18 @@ class TextWriter {
     WriteValue(table.item_depth, table.item_registers);
   }
 
-  void WriteKey(const TableKey& key) {
-    if (!dictionary_ && lua::IsName(key.text)) {
-      out_ += key.text;
+  void WriteKey(const Key& key) {
+    if (!dictionary_ && key.IsString() && lua::IsName(key.Text())) {
+      out_ += key.Text();
       return;
     }
     if (!dictionary_) out_ += '[';
-    if (key.is_string()) {
-      AppendQuoted(out_, key.text, options_.dialect);
+    if (key.IsString()) {
+      AppendQuoted(out_, key.Text(), options_.dialect);
+    } else if (key.kind == Key::Kind::kInteger) {
+      WriteInteger(key.integer);
     } else {
-      WriteNumber(key.number, {});
+      WriteFraction(key.number, {});
     }
     if (!dictionary_) out_ += ']';
   }
@@ -272,7 +409,7 @@ class TextWriter {
   int RegistersNeeded() {
     constexpr int kForPlainValue = 2;
     if (!lua_istable(state_, -1)) return kForPlainValue;
-    if (PushName()) {
+    if (!options_.names.IsNil() && PushName()) {
       lua_pop(state_, 1);
       return kForPlainValue;
     }
@@ -309,7 +446,10 @@ class TextWriter {
   lua_State* state_;
   const TextOptions& options_;
   const bool dictionary_;
+  const bool default_format_;
   Nesting nesting_;
+  // The keys of the tables being written, the innermost last.
+  std::vector<Key> keys_;
   std::string out_;
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+#include <benchmark/benchmark.h>
+
+// Ratios that hold on a busy machine: two pieces of work timed in turn, in one process, so that
+// both meet the same load.
+namespace orvik::bench {
+
+// A piece of work that answers how many seconds its timed part took.
+using Timed = std::function<double()>;
+
+template <typename Work>
+double SecondsOf(Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each round times `measured` and `reference` once, each of them first in every other round. The
+// counter "ratio" is the median over the rounds of reference / measured; "measured_ms" and
+// "reference_ms" are each side's median time.
+void Duel(benchmark::State& state, const Timed& measured, const Timed& reference);
+
+// Registers `benchmark` as a duel of so many rounds.
+void AsDuel(benchmark::internal::Benchmark* benchmark, int rounds);
+
+}  // namespace orvik::bench
