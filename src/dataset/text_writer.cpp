@@ -147,9 +147,11 @@ void SortKeys(std::vector<Key>& keys, size_t first) {
   std::ranges::copy(merged, begin);
 }
 
+// For a number key: a float key is never whole, as the interpreter stores those as integers.
 bool IsListKey(lua_State* state, int index, lua_Integer length) {
-  const lua_Integer key = lua_isinteger(state, index) ? lua_tointeger(state, index) : 0;
-  return key >= 1 && key <= length;
+  int is_integer = 0;
+  const lua_Integer key = lua_tointegerx(state, index, &is_integer);
+  return is_integer != 0 && key >= 1 && key <= length;
 }
 
 lua_Integer ListLength(lua_State* state, int table) {
@@ -165,18 +167,18 @@ lua_Integer ListLength(lua_State* state, int table) {
 // Works on the value on top of the stack, and leaves the stack as it found it.
 class TextWriter {
  public:
-  TextWriter(lua_State* state, const TextOptions& options)
+  TextWriter(lua_State* state, const TextOptions& options, std::string& out)
       : state_(state),
         options_(options),
         dictionary_(options.dialect == Dialect::kDictionary),
         default_format_(options.number_format.text() == base::kDefaultNumberFormat),
-        nesting_(Nesting::Cycles::kAtLimit) {}
+        nesting_(Nesting::Cycles::kAtLimit),
+        out_(out) {}
 
-  std::string Write() && {
+  void Write() {
     Indent(options_.depth);
     const bool is_file = options_.dialect == Dialect::kFile;
     WriteValue(options_.depth, is_file ? kRegisters - options_.live_locals : kPlenty);
-    return std::move(out_);
   }
 
  private:
@@ -279,7 +281,12 @@ class TextWriter {
     const bool crowded = registers != kPlenty && RegistersNeeded() > registers;
     const Nesting::Level level(nesting_, lua_topointer(state_, -1));
     luaL_checkstack(state_, LUA_MINSTACK, nullptr);
-    PushOwnFields(state_);
+    // Only a table with hooks may be a row, whose fields lie elsewhere.
+    const bool hooked = lua_getmetatable(state_, -1) != 0;
+    if (hooked) {
+      lua_pop(state_, 1);
+      PushOwnFields(state_);
+    }
     OpenTable table{lua_gettop(state_), depth + 1, crowded ? registers - 2 : kPlenty};
 
     out_ += '{';
@@ -300,7 +307,7 @@ class TextWriter {
     }
     Indent(depth);
     out_ += '}';
-    lua_settop(state_, table.index - 1);
+    lua_settop(state_, hooked ? table.index - 1 : table.index);
   }
 
   // One pass of lua_next, which leaves each value on the stack for the sorted keys to find.
@@ -340,7 +347,7 @@ class TextWriter {
       keys_.push_back(key);
     }
 
-    SortKeys(keys_, first);
+    if (keys_.size() - first > 1) SortKeys(keys_, first);
     for (size_t at = first; at < keys_.size(); ++at) {
       const Key key = keys_[at];
       if (key.slot != 0) {
@@ -420,7 +427,10 @@ class TextWriter {
     const lua_Integer length = ListLength(state_, table);
     int most = 0;
     for (lua_pushnil(state_); lua_next(state_, table) != 0; lua_pop(state_, 1)) {
-      const lua_Integer before = IsListKey(state_, -2, length) ? lua_tointeger(state_, -2) : length;
+      const lua_Integer before =
+          lua_type(state_, -2) == LUA_TNUMBER && IsListKey(state_, -2, length)
+              ? lua_tointeger(state_, -2)
+              : length;
       const int waiting = static_cast<int>(std::min<lua_Integer>(before, kListBatch - 1));
       most = std::max(most, waiting + 1 + RegistersNeeded());
     }
@@ -450,19 +460,25 @@ class TextWriter {
   Nesting nesting_;
   // The keys of the tables being written, the innermost last.
   std::vector<Key> keys_;
-  std::string out_;
+  std::string& out_;
 };
 
 }  // namespace
 
-std::string WriteText(lua::Context context, const lua::Value& value, const TextOptions& options) {
+void WriteText(lua::Context context, const lua::Value& value, const TextOptions& options,
+               std::string& text) {
   lua_State* state = context.raw();
-  std::string text;
+  text.clear();
   lua::DropPushedOnThrow(state, [&] {
     value.Push(state);
-    text = TextWriter(state, options).Write();
+    TextWriter(state, options, text).Write();
     lua_pop(state, 1);
   });
+}
+
+std::string WriteText(lua::Context context, const lua::Value& value, const TextOptions& options) {
+  std::string text;
+  WriteText(context, value, options, text);
   return text;
 }
 

@@ -39,6 +39,10 @@ struct TextOptions {
 std::string WriteText(lua::Context context, const lua::Value& value,
                       const TextOptions& options = {});
 
+// The same into `text`, whose room is used again.
+void WriteText(lua::Context context, const lua::Value& value, const TextOptions& options,
+               std::string& text);
+
 // A string literal, quotes included.
 std::string EncodeEscapeString(std::string_view text, Dialect dialect);
 

@@ -1,11 +1,15 @@
 #include "orvik/lua/context.h"
 
+#include <cstdio>
+#include <memory>
 #include <new>
+#include <string_view>
 
 #include "orvik/base/error.h"
 #include "orvik/base/file.h"
 #include "orvik/lua/api.h"
 #include "orvik/lua/call.h"
+#include "orvik/lua/small_blocks.h"
 #include "orvik/lua/traceback.h"
 
 namespace orvik::lua {
@@ -65,8 +69,60 @@ Value TakeChunk(lua_State* state, int status) {
   return result;
 }
 
+// Warnings as the stand-alone interpreter gives them: off until "@on", each on a line of standard
+// error after "Lua warning: ".
+bool IsControl(lua_State* state, const char* message, int to_continue);
+
+void WarnContinued(void* state, const char* message, int to_continue);
+
+void WarnOn(void* state, const char* message, int to_continue) {
+  if (IsControl(static_cast<lua_State*>(state), message, to_continue)) return;
+  std::fputs("Lua warning: ", stderr);
+  WarnContinued(state, message, to_continue);
+}
+
+void WarnOff(void* state, const char* message, int to_continue) {
+  IsControl(static_cast<lua_State*>(state), message, to_continue);
+}
+
+void WarnContinued(void* state, const char* message, int to_continue) {
+  std::fputs(message, stderr);
+  if (to_continue == 0) std::fputs("\n", stderr);
+  lua_setwarnf(static_cast<lua_State*>(state), to_continue != 0 ? WarnContinued : WarnOn, state);
+}
+
+bool IsControl(lua_State* state, const char* message, int to_continue) {
+  if (to_continue != 0 || message[0] != '@') return false;
+  const std::string_view control = message + 1;
+  if (control == "off") lua_setwarnf(state, WarnOff, state);
+  if (control == "on") lua_setwarnf(state, WarnOn, state);
+  return true;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer watches every block of its own malloc.
+lua_State* NewState() { return luaL_newstate(); }
+void CloseState(lua_State* state) { lua_close(state); }
+#else
+lua_State* NewState() {
+  auto blocks = std::make_unique<SmallBlocks>();
+  lua_State* state = lua_newstate(SmallBlocks::Allocate, blocks.get());
+  if (state == nullptr) return nullptr;
+  blocks.release();  // NOLINT(bugprone-unused-return-value): the state owns it now
+  lua_setwarnf(state, WarnOff, state);
+  return state;
+}
+
+void CloseState(lua_State* state) {
+  void* blocks = nullptr;
+  lua_getallocf(state, &blocks);
+  lua_close(state);
+  delete static_cast<SmallBlocks*>(blocks);
+}
+#endif
+
 lua_State* Open() {
-  lua_State* state = luaL_newstate();
+  lua_State* state = NewState();
   if (state == nullptr) throw std::bad_alloc();
   // An error outside any protected call would otherwise end the process.
   lua_atpanic(state, [](lua_State* failed) -> int {
@@ -163,7 +219,7 @@ void Context::Write(std::string_view text) const {
 
 State::State() : Context(Open()) {}
 
-State::~State() { lua_close(raw()); }
+State::~State() { CloseState(raw()); }
 
 Coroutine::Coroutine(const Value& function)
     : thread_(lua_newthread(function.context().raw())),

@@ -1,3 +1,6 @@
+#include <memory>
+#include <string>
+
 #include "orvik/base/error.h"
 #include "orvik/dataset/text_parser.h"
 #include "orvik/dataset/text_writer.h"
@@ -16,14 +19,20 @@ dataset::Layout LayoutOf(const Call& call) {
   return call.Flag(2) ? dataset::Layout::kOneLine : dataset::Layout::kLines;
 }
 
-void SerializeTable(Call& call, const ToolSettings& settings) {
+// Past this, the text's room is given back after the call.
+constexpr size_t kRoomKept = size_t{64} << 20;
+
+void SerializeTable(Call& call, const ToolSettings& settings, std::string& text) {
   const lua::Integer depth = call.OptionalInt(5).value_or(0);
   if (depth < 0 || depth > kDeepestStart) call.FailArgument(5, "depth out of range");
-  call.Return({dataset::WriteText(call, call.Argument(1),
-                                  {.layout = LayoutOf(call),
-                                   .number_format = settings.number_format,
-                                   .depth = static_cast<int>(depth),
-                                   .names = call.OptionalTable(4)})});
+  dataset::WriteText(call, call.Argument(1),
+                     {.layout = LayoutOf(call),
+                      .number_format = settings.number_format,
+                      .depth = static_cast<int>(depth),
+                      .names = call.OptionalTable(4)},
+                     text);
+  call.Return({text});
+  if (text.capacity() > kRoomKept) std::string().swap(text);
 }
 
 void SerializeDictionary(Call& call) {
@@ -52,7 +61,10 @@ void SetNumberFormat(Call& call, ToolSettings& settings) {
 }  // namespace
 
 void ExportTableText(const lua::Module& tool, const SharedSettings& settings) {
-  tool.Function("SerializeTable", [settings](Call& call) { SerializeTable(call, *settings); });
+  // A large text would grow anew at every call.
+  const auto text = std::make_shared<std::string>();
+  tool.Function("SerializeTable",
+                [settings, text](Call& call) { SerializeTable(call, *settings, *text); });
   tool.Function("SerializeTableToPythonDict", SerializeDictionary);
   tool.Function("DeserializeTable", DeserializeTable);
   tool.Function("SetNumberSerializedFormat",

@@ -1,0 +1,70 @@
+#include "orvik/lua/small_blocks.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace orvik::lua {
+
+SmallBlocks::~SmallBlocks() {
+  for (void* chunk : chunks_) std::free(chunk);
+}
+
+void* SmallBlocks::Allocate(void* blocks, void* block, size_t old_size, size_t new_size) {
+  auto& self = *static_cast<SmallBlocks*>(blocks);
+  // Without a block, the old size tells the kind of object, which does not matter here.
+  if (block == nullptr) return new_size == 0 ? nullptr : self.Take(new_size);
+  if (new_size == 0) {
+    self.Give(block, old_size);
+    return nullptr;
+  }
+  if (IsSmall(old_size) && IsSmall(new_size) && SizeClass(old_size) == SizeClass(new_size)) {
+    return block;
+  }
+  if (!IsSmall(old_size) && !IsSmall(new_size)) return std::realloc(block, new_size);
+  void* moved = self.Take(new_size);
+  // The interpreter counts on shrinking never to fail. The block is large enough as it is, and
+  // later joins a free list, which the state's close does not give back: a loss only when out of
+  // memory.
+  if (moved == nullptr) return new_size < old_size ? block : nullptr;
+  std::memcpy(moved, block, std::min(old_size, new_size));
+  self.Give(block, old_size);
+  return moved;
+}
+
+void* SmallBlocks::Take(size_t size) {
+  if (!IsSmall(size)) return std::malloc(size);
+  void*& first = free_[SizeClass(size)];
+  if (first != nullptr) {
+    void* block = first;
+    std::memcpy(&first, block, sizeof first);
+    return block;
+  }
+  const size_t rounded = (SizeClass(size) + 1) * kGranule;
+  if (unused_size_ < rounded) {
+    void* chunk = std::malloc(kChunk);
+    if (chunk == nullptr) return nullptr;
+    try {
+      chunks_.push_back(chunk);
+    } catch (const std::bad_alloc&) {  // an exception must not pass through the interpreter here
+      std::free(chunk);
+      return nullptr;
+    }
+    unused_ = static_cast<char*>(chunk);
+    unused_size_ = kChunk;
+  }
+  void* block = unused_;
+  unused_ += rounded;
+  unused_size_ -= rounded;
+  return block;
+}
+
+void SmallBlocks::Give(void* block, size_t size) {
+  if (!IsSmall(size)) return std::free(block);
+  void*& first = free_[SizeClass(size)];
+  std::memcpy(block, &first, sizeof first);
+  first = block;
+}
+
+}  // namespace orvik::lua
