@@ -110,7 +110,23 @@ struct Key {
   double number = 0;
   const char* text = nullptr;
   size_t size = 0;
+  // The first eight bytes of the text, the first one highest, and zeros after a shorter text:
+  // where they differ, they order the texts.
+  std::uint64_t head = 0;
 };
+
+std::uint64_t HeadOf(std::string_view text) {
+  std::uint64_t head = 0;
+  for (size_t at = 0; at < sizeof head; ++at) {
+    head = head << 8 | (at < text.size() ? static_cast<unsigned char>(text[at]) : 0U);
+  }
+  return head;
+}
+
+bool StringBefore(const Key& left, const Key& right) {
+  if (left.head != right.head) return left.head < right.head;
+  return left.Text() < right.Text();
+}
 
 bool NumberBefore(const Key& left, const Key& right) {
   if (left.kind == Key::Kind::kInteger && right.kind == Key::Kind::kInteger) {
@@ -127,8 +143,7 @@ void SortKeys(std::vector<Key>& keys, size_t first) {
   const auto strings =
       std::partition(begin, keys.end(), [](const Key& key) { return !key.IsString(); });
   std::sort(begin, strings, NumberBefore);
-  std::sort(strings, keys.end(),
-            [](const Key& left, const Key& right) { return left.Text() < right.Text(); });
+  std::sort(strings, keys.end(), StringBefore);
   if (strings == begin || strings == keys.end()) return;
 
   std::vector<Key> merged;
@@ -326,6 +341,7 @@ class TextWriter {
       if (key_type == LUA_TSTRING) {
         key.kind = Key::Kind::kString;
         key.text = lua_tolstring(state_, -2, &key.size);
+        key.head = HeadOf(key.Text());
       } else if (key_type != LUA_TNUMBER) {
         unwritable.push_back({lua::Value::At(state_, -2), lua::Value::At(state_, -1)});
         lua_pop(state_, 1);
@@ -397,7 +413,7 @@ class TextWriter {
   }
 
   void WriteKey(const Key& key) {
-    if (!dictionary_ && key.IsString() && lua::IsName(key.Text())) {
+    if (!dictionary_ && key.IsString() && IsBare(key)) {
       out_ += key.Text();
       return;
     }
@@ -410,6 +426,17 @@ class TextWriter {
       WriteFraction(key.number, {});
     }
     if (!dictionary_) out_ += ']';
+  }
+
+  // Whether a string key is written bare. The same keys come back row after row, as the same
+  // strings of the interpreter, which all stay alive while the value is written.
+  bool IsBare(const Key& key) {
+    const char*& known =
+        bare_keys_[(reinterpret_cast<std::uintptr_t>(key.text) >> 4) % bare_keys_.size()];
+    if (known == key.text) return true;
+    if (!lua::IsName(key.Text())) return false;
+    known = key.text;
+    return true;
   }
 
   // At most how many registers the compiler takes for the value when lists are written as lists.
@@ -460,6 +487,7 @@ class TextWriter {
   Nesting nesting_;
   // The keys of the tables being written, the innermost last.
   std::vector<Key> keys_;
+  std::array<const char*, 64> bare_keys_{};
   std::string& out_;
 };
 
