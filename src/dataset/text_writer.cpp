@@ -105,6 +105,7 @@ struct Key {
   }
 
   Kind kind = Kind::kInteger;
+  int value_type = LUA_TNIL;
   int slot = 0;
   lua_Integer integer = 0;
   double number = 0;
@@ -193,7 +194,8 @@ class TextWriter {
   void Write() {
     Indent(options_.depth);
     const bool is_file = options_.dialect == Dialect::kFile;
-    WriteValue(options_.depth, is_file ? kRegisters - options_.live_locals : kPlenty);
+    WriteValue(options_.depth, is_file ? kRegisters - options_.live_locals : kPlenty,
+               lua_type(state_, -1));
   }
 
  private:
@@ -208,12 +210,13 @@ class TextWriter {
     bool empty = true;
   };
 
-  void WriteValue(int depth, int registers) {
+  // Of the value on top of the stack, whose type is given.
+  void WriteValue(int depth, int registers, int type) {
     if (!options_.names.IsNil() && PushName()) {
       out_ += lua::Value::Pop(state_).ToText();
       return;
     }
-    switch (lua_type(state_, -1)) {
+    switch (type) {
       case LUA_TNIL:
       case LUA_TFUNCTION:
         break;
@@ -295,7 +298,8 @@ class TextWriter {
     // one by one, and mean the same.
     const bool crowded = registers != kPlenty && RegistersNeeded() > registers;
     const Nesting::Level level(nesting_, lua_topointer(state_, -1));
-    luaL_checkstack(state_, LUA_MINSTACK, nullptr);
+    // A table takes a few slots while its items are written; room for four is made at every fourth.
+    if (open_tables_++ % 4 == 0) luaL_checkstack(state_, 4 * LUA_MINSTACK, nullptr);
     // Only a table with hooks may be a row, whose fields lie elsewhere.
     const bool hooked = lua_getmetatable(state_, -1) != 0;
     if (hooked) {
@@ -311,7 +315,7 @@ class TextWriter {
       const int type = lua_rawgeti(state_, table.index, length + 1);
       if (type == LUA_TNIL) break;
       ++length;
-      if (type != LUA_TFUNCTION) WriteItem(table, nullptr);
+      if (type != LUA_TFUNCTION) WriteItem(table, nullptr, type);
       lua_pop(state_, 1);
     }
     lua_settop(state_, table.index);
@@ -323,6 +327,7 @@ class TextWriter {
     Indent(depth);
     out_ += '}';
     lua_settop(state_, hooked ? table.index - 1 : table.index);
+    --open_tables_;
   }
 
   // One pass of lua_next, which leaves each value on the stack for the sorted keys to find.
@@ -332,12 +337,13 @@ class TextWriter {
     bool keeping = true;
     for (lua_pushnil(state_); lua_next(state_, table.index) != 0;) {
       const int key_type = lua_type(state_, -2);
-      if (lua_type(state_, -1) == LUA_TFUNCTION ||
+      const int value_type = lua_type(state_, -1);
+      if (value_type == LUA_TFUNCTION ||
           (key_type == LUA_TNUMBER && IsListKey(state_, -2, length))) {
         lua_pop(state_, 1);
         continue;
       }
-      Key key;
+      Key key{.value_type = value_type};
       if (key_type == LUA_TSTRING) {
         key.kind = Key::Kind::kString;
         key.text = lua_tolstring(state_, -2, &key.size);
@@ -372,7 +378,7 @@ class TextWriter {
         PushKey(key);
         lua_rawget(state_, table.index);
       }
-      WriteItem(table, &key);
+      WriteItem(table, &key, key.value_type);
       lua_pop(state_, 1);
     }
     keys_.resize(first);
@@ -381,7 +387,7 @@ class TextWriter {
       const std::string text = fmt::format("[inserializeable datatype for key:{}]", key.TypeName());
       const Key placeholder{.kind = Key::Kind::kString, .text = text.data(), .size = text.size()};
       value.Push(state_);
-      WriteItem(table, &placeholder);
+      WriteItem(table, &placeholder, lua_type(state_, -1));
       lua_pop(state_, 1);
     }
   }
@@ -397,7 +403,7 @@ class TextWriter {
     }
   }
 
-  void WriteItem(OpenTable& table, const Key* key) {
+  void WriteItem(OpenTable& table, const Key* key, int value_type) {
     if (!table.empty) {
       out_ += ',';
       BreakLine();
@@ -409,7 +415,7 @@ class TextWriter {
       const std::string_view separator = dictionary_ ? " : " : " = ";
       out_ += options_.layout == Layout::kCompact ? separator.substr(1, 1) : separator;
     }
-    WriteValue(table.item_depth, table.item_registers);
+    WriteValue(table.item_depth, table.item_registers, value_type);
   }
 
   void WriteKey(const Key& key) {
@@ -488,6 +494,7 @@ class TextWriter {
   // The keys of the tables being written, the innermost last.
   std::vector<Key> keys_;
   std::array<const char*, 64> bare_keys_{};
+  int open_tables_ = 0;
   std::string& out_;
 };
 
