@@ -107,7 +107,13 @@ TextParser::TextParser(lua::Context context, std::string_view text, std::string 
 }
 
 lua::Value TextParser::ReadValue() {
+  // A short text, such as a sheet's cell, would spend more on the strings' table than it saves.
+  constexpr size_t kWorthKeepingNames = 4096;
   lua::DropPushedOnThrow(state_, [this] {
+    if (text_.size() < kWorthKeepingNames) {
+      names_ = 0;
+      return PushValue();
+    }
     if (name_strings_.IsNil()) name_strings_ = lua::Context(state_).NewTable(kNamesKept);
     name_strings_.Push(state_);
     names_ = lua_gettop(state_);

@@ -18,7 +18,7 @@ std::string Describe(const lua::Value& dataset) {
 
 TEST(DatasetFile, ReadsAsTheInterpreterRunsItWhateverItsWording) {
   const std::string rows = R"(-- shared tables
-local __rt_1={1,-2.5,"a\tb"}local __rt = createtable and createtable( 2, 0 ) or {}
+local __rt_1={1,-2.5,"a\tb",0x8000000000000000,9223372036854775807}local __rt = createtable and createtable( 2, 0 ) or {}
 __rt[1] = { __rt_1, {} } __rt[ 2 ]={ list = __rt[1] };
 local t = { __rt[2], {}, [0] = __rt[2], [-4] = { ["1st"] = true; __mask = 'B', }, }
 --[==[ defaults ]==] local __default_values = { list = __rt_1, level = 1 }
