@@ -45,14 +45,14 @@ void CutsceneFrame(benchmark::State& state) {
 }
 BENCHMARK(CutsceneFrame);
 
-// Two million searches among so many keys.
+// Ten million searches among so many keys.
 bench::Timed KeySearches(std::int64_t count) {
   return [count] {
     std::vector<TransformKey> keys;
     for (std::int64_t i = 0; i < count; ++i) keys.push_back({static_cast<double>(i)});
     return bench::SecondsOf([&] {
       std::int64_t wanted = 0;
-      for (int search = 0; search < 2'000'000; ++search) {
+      for (int search = 0; search < 10'000'000; ++search) {
         if (++wanted == count) wanted = 0;  // forward, as in play, though each search starts afresh
         benchmark::DoNotOptimize(KeyAt<TransformKey>(keys, static_cast<double>(wanted)));
       }
@@ -65,7 +65,7 @@ void KeySearchDuel(benchmark::State& state) {
   bench::Duel(state, KeySearches(32), KeySearches(32'768));
 }
 BENCHMARK(KeySearchDuel)->Apply([](benchmark::internal::Benchmark* duel) {
-  bench::AsDuel(duel, 9);
+  bench::AsDuel(duel, 11);
 });
 
 }  // namespace

@@ -215,7 +215,10 @@ void ShapeDuel(State& state, const char* shape) {
   cjson.Get("encode_sparse_array").Call({true});  // keyed rows are an object to JSON
   const Value encode = cjson.Get("encode");
   const Value write = tool.context().Global("DatabaseTool.SerializeTable");
-  Duel(state, Repeated([&] { write.Call({table}); }), Repeated([&] { encode.Call({table}); }));
+  const auto ours = [&] { write.Call({table}); };
+  const auto theirs = [&] { encode.Call({table}); };
+  const int times = Repetitions(Repeated(ours), Repeated(theirs));
+  Duel(state, Repeated(ours, times), Repeated(theirs, times));
 }
 
 std::string ItemText(std::int64_t rows) {
@@ -234,7 +237,7 @@ void DeserializeDuel(State& state) {
               [&](const Tool& tool) { return tool.Call("load", {chunk}).Call(); }));
 }
 
-// Five million reads of a field of a row, against as many of a plain table's.
+// Reads of a field of a row, a million at a time, against as many of a plain table's.
 void ReadFieldDuel(State& state, const char* field) {
   const Tool library(kScratch, Loader::kLibrary);
   const Tool plain(kScratch, Loader::kDofile);
@@ -243,17 +246,10 @@ void ReadFieldDuel(State& state, const char* field) {
   const Value plain_row = plain.Load(name).Get(100003);
   const Value loop = library.context().CompileFile(ORVIK_SOURCE "/bench/read_field.lua");
   const Value plain_loop = plain.context().CompileFile(ORVIK_SOURCE "/bench/read_field.lua");
-  Duel(state,
-       Repeated(
-           [&] {
-             plain_loop.Call({plain_row, "price"});
-           },
-           5),
-       Repeated(
-           [&] {
-             loop.Call({row, field});
-           },
-           5));
+  const auto plain_reads = [&] { plain_loop.Call({plain_row, "price"}); };
+  const auto reads = [&] { loop.Call({row, field}); };
+  const int times = Repetitions(Repeated(plain_reads), Repeated(reads), 0.2);
+  Duel(state, Repeated(plain_reads, times), Repeated(reads, times));
 }
 
 void Export(State& state) {
@@ -316,6 +312,7 @@ void AllSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Apply(InMilliseconds)->Arg(5'000)->Arg(50'000)->Arg(500'000);
 }
 void Five(benchmark::internal::Benchmark* benchmark) { AsDuel(benchmark, 5); }
+void Seven(benchmark::internal::Benchmark* benchmark) { AsDuel(benchmark, 7); }
 void Nine(benchmark::internal::Benchmark* benchmark) { AsDuel(benchmark, 9); }
 
 BENCHMARK_CAPTURE(LoadDuel, DBLib, Loader::kLibrary)->Arg(50'000)->Apply(Nine);
@@ -324,7 +321,7 @@ BENCHMARK_CAPTURE(LoadRegionDuel, DBLib, Loader::kLibrary)->Apply(Nine);
 BENCHMARK_CAPTURE(LoadRegion, dofile, Loader::kDofile)->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(LoadRegion, DBLib, Loader::kLibrary)->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(LoadRegion, script, Loader::kScript)->Apply(InMilliseconds);
-BENCHMARK(PrettyWriteDuel)->Arg(5'000)->Apply(Five);
+BENCHMARK(PrettyWriteDuel)->Arg(5'000)->Apply(Seven);
 BENCHMARK_CAPTURE(ShapeDuel, rows, "rows")->Apply(Nine);
 BENCHMARK_CAPTURE(ShapeDuel, keyed, "keyed")->Apply(Nine);
 BENCHMARK_CAPTURE(ShapeDuel, wide, "wide")->Apply(Nine);
@@ -342,12 +339,12 @@ BENCHMARK_CAPTURE(Load, script, Loader::kScript)->Apply(AllSizes);
 BENCHMARK(Serialize)->Apply(AllSizes);
 BENCHMARK(Export)->Apply(AllSizes);
 BENCHMARK(Reader)->Apply(AllSizes);
-BENCHMARK_CAPTURE(LoadGrowth, dofile, Loader::kDofile)->Arg(50'000)->Apply(Five);
-BENCHMARK_CAPTURE(LoadGrowth, DBLib, Loader::kLibrary)->Arg(50'000)->Apply(Five);
-BENCHMARK_CAPTURE(LoadGrowth, script, Loader::kScript)->Arg(50'000)->Apply(Five);
-BENCHMARK(SerializeGrowth)->Arg(50'000)->Apply(Five);
-BENCHMARK(ExportGrowth)->Arg(50'000)->Apply(Five);
-BENCHMARK(ReaderGrowth)->Arg(50'000)->Apply(Five);
+BENCHMARK_CAPTURE(LoadGrowth, dofile, Loader::kDofile)->Arg(50'000)->Apply(Seven);
+BENCHMARK_CAPTURE(LoadGrowth, DBLib, Loader::kLibrary)->Arg(50'000)->Apply(Seven);
+BENCHMARK_CAPTURE(LoadGrowth, script, Loader::kScript)->Arg(50'000)->Apply(Seven);
+BENCHMARK(SerializeGrowth)->Arg(50'000)->Apply(Seven);
+BENCHMARK(ExportGrowth)->Arg(50'000)->Apply(Nine);
+BENCHMARK(ReaderGrowth)->Arg(50'000)->Apply(Seven);
 BENCHMARK(ExportRegion)->Apply(InMilliseconds);
 BENCHMARK(RegionReaders)->Apply(InMilliseconds);
 

@@ -1,6 +1,7 @@
 #include "duel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace orvik::bench {
@@ -30,6 +31,11 @@ void Duel(benchmark::State& state, const Timed& measured, const Timed& reference
   state.counters["ratio"] = Median(ratios);
   state.counters["measured_ms"] = Median(measured_seconds) * 1e3;
   state.counters["reference_ms"] = Median(reference_seconds) * 1e3;
+}
+
+int Repetitions(const Timed& measured, const Timed& reference, double seconds) {
+  const double quicker = std::min(measured(), reference());
+  return std::max(1, static_cast<int>(std::ceil(seconds / quicker)));
 }
 
 void AsDuel(benchmark::internal::Benchmark* benchmark, int rounds) {

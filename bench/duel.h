@@ -24,6 +24,10 @@ double SecondsOf(Work&& work) {
 // "reference_ms" are each side's median time.
 void Duel(benchmark::State& state, const Timed& measured, const Timed& reference);
 
+// How many times to repeat each side so that the quicker one takes at least `seconds`, from one
+// timing of each. Both sides take the same number, which leaves their ratio as it is.
+int Repetitions(const Timed& measured, const Timed& reference, double seconds = 0.1);
+
 // Registers `benchmark` as a duel of so many rounds.
 void AsDuel(benchmark::internal::Benchmark* benchmark, int rounds);
 

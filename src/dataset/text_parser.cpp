@@ -1,7 +1,6 @@
 #include "orvik/dataset/text_parser.h"
 
 #include <algorithm>
-#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
