@@ -297,15 +297,16 @@ void TextParser::PushBareKey(std::string_view name) {
 
 void TextParser::PushName(std::string_view name) {
   const size_t slot = HashOf(name) % kNamesKept;
+  const auto position = static_cast<lua_Integer>(slot) + 1;
   if (names_ != 0 && name_texts_[slot] == name) {
-    lua_rawgeti(state_, names_, static_cast<lua_Integer>(slot + 1));
+    lua_rawgeti(state_, names_, position);
     return;
   }
   if (lua::IsKeyword(name)) Fail(fmt::format("the key word \"{}\" cannot be a bare key", name));
   lua_pushlstring(state_, name.data(), name.size());
   if (names_ == 0) return;
   lua_pushvalue(state_, -1);
-  lua_rawseti(state_, names_, static_cast<lua_Integer>(slot + 1));
+  lua_rawseti(state_, names_, position);
   name_texts_[slot] = name;
 }
 
