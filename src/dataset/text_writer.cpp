@@ -5,7 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -180,6 +183,15 @@ lua_Integer ListLength(lua_State* state, int table) {
   return length;
 }
 
+// A number that a dataset file cannot hold, and where it stands, which the items around it fill in.
+struct UnwritableNumber : std::exception {
+  explicit UnwritableNumber(std::string text) : number(std::move(text)) {}
+  const char* what() const noexcept override { return "a number that a dataset file cannot hold"; }
+
+  std::string number;
+  std::string path;
+};
+
 // Works on the value on top of the stack, and leaves the stack as it found it.
 class TextWriter {
  public:
@@ -286,10 +298,7 @@ class TextWriter {
 
   // As the quotients that the interpreter evaluates to these numbers.
   void WriteNonFinite(double number) {
-    if (options_.dialect == Dialect::kFile) {
-      throw base::Error("a dataset file cannot hold the number {}: it holds only finite numbers",
-                        base::NumberText(number));
-    }
+    if (options_.dialect == Dialect::kFile) throw UnwritableNumber(base::NumberText(number));
     out_ += std::isnan(number) ? "0/0" : number > 0 ? "1/0" : "-1/0";
   }
 
@@ -315,7 +324,7 @@ class TextWriter {
       const int type = lua_rawgeti(state_, table.index, length + 1);
       if (type == LUA_TNIL) break;
       ++length;
-      if (type != LUA_TFUNCTION) WriteItem(table, nullptr, type);
+      if (type != LUA_TFUNCTION) WriteItem(table, nullptr, type, length);
       lua_pop(state_, 1);
     }
     lua_settop(state_, table.index);
@@ -403,19 +412,32 @@ class TextWriter {
     }
   }
 
-  void WriteItem(OpenTable& table, const Key* key, int value_type) {
+  // A list item has no key but its position.
+  void WriteItem(OpenTable& table, const Key* key, int value_type, lua_Integer position = 0) {
     if (!table.empty) {
       out_ += ',';
       BreakLine();
     }
     table.empty = false;
     Indent(table.item_depth);
+    const size_t key_start = out_.size();
     if (key != nullptr) {
       WriteKey(*key);
       const std::string_view separator = dictionary_ ? " : " : " = ";
       out_ += options_.layout == Layout::kCompact ? separator.substr(1, 1) : separator;
     }
-    WriteValue(table.item_depth, table.item_registers, value_type);
+    const size_t key_end = out_.size();
+    try {
+      WriteValue(table.item_depth, table.item_registers, value_type);
+    } catch (UnwritableNumber& fault) {
+      const std::string written = out_.substr(key_start, key_end - key_start);
+      const std::string_view name =
+          base::Strip(std::string_view(written).substr(0, written.find_last_not_of(" =") + 1));
+      fault.path.insert(0, key == nullptr        ? fmt::format("[{}]", position)
+                           : name.front() == '[' ? std::string(name)
+                                                 : "." + std::string(name));
+      throw;
+    }
   }
 
   void WriteKey(const Key& key) {
@@ -504,11 +526,17 @@ void WriteText(lua::Context context, const lua::Value& value, const TextOptions&
                std::string& text) {
   lua_State* state = context.raw();
   text.clear();
-  lua::DropPushedOnThrow(state, [&] {
-    value.Push(state);
-    TextWriter(state, options, text).Write();
-    lua_pop(state, 1);
-  });
+  try {
+    lua::DropPushedOnThrow(state, [&] {
+      value.Push(state);
+      TextWriter(state, options, text).Write();
+      lua_pop(state, 1);
+    });
+  } catch (const UnwritableNumber& fault) {
+    const std::string_view path = std::string_view(fault.path).substr(fault.path.starts_with('.'));
+    throw base::Error("a dataset file cannot hold the number {}{}{}: it holds only finite numbers",
+                      fault.number, path.empty() ? "" : " at ", path);
+  }
 }
 
 std::string WriteText(lua::Context context, const lua::Value& value, const TextOptions& options) {

@@ -147,3 +147,15 @@ check.case("printing", function()
   check.equal(check.printed(tool.WalkDataset_Default, { 1, s = { t = 2 } }, logging({}, nil, "i")), { "s.t = 2" })
   check.equal({ check.printed(tool.WalkDataset_Default, { 1 }, "no table") }, { {}, false })
 end)
+
+check.case("a dataset file holds no infinity or NaN, and its writer says where one stands", function()
+  for _, row in ipairs {
+    { { { rate = 1 / 0 } }, "the number inf at [1].rate" },
+    { { [5] = { list = { 1, { 2, 0 / 0 } } } }, "nan at [5].list[2][2]" },
+    { { x = { ["a b"] = -1 / 0 } }, "the number -inf at x[\"a b\"]" },
+  } do
+    local dataset = row[1]
+    dataset.__name, dataset.__sourcefile = "t", "t.lua"
+    check.raises(row[2], tool.TrimDatasetFile, dataset, nil, true)
+  end
+end)
