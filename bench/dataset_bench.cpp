@@ -217,7 +217,7 @@ void ShapeDuel(State& state, const char* shape) {
   const Value write = tool.context().Global("DatabaseTool.SerializeTable");
   const auto ours = [&] { write.Call({table}); };
   const auto theirs = [&] { encode.Call({table}); };
-  const int times = Repetitions(Repeated(ours), Repeated(theirs));
+  const int times = Repetitions(Repeated(ours), Repeated(theirs), 0.3);
   Duel(state, Repeated(ours, times), Repeated(theirs, times));
 }
 
@@ -248,7 +248,7 @@ void ReadFieldDuel(State& state, const char* field) {
   const Value plain_loop = plain.context().CompileFile(ORVIK_SOURCE "/bench/read_field.lua");
   const auto plain_reads = [&] { plain_loop.Call({plain_row, "price"}); };
   const auto reads = [&] { loop.Call({row, field}); };
-  const int times = Repetitions(Repeated(plain_reads), Repeated(reads), 0.2);
+  const int times = Repetitions(Repeated(plain_reads), Repeated(reads), 0.5);
   Duel(state, Repeated(plain_reads, times), Repeated(reads, times));
 }
 
@@ -316,12 +316,12 @@ void Seven(benchmark::internal::Benchmark* benchmark) { AsDuel(benchmark, 7); }
 void Nine(benchmark::internal::Benchmark* benchmark) { AsDuel(benchmark, 9); }
 
 BENCHMARK_CAPTURE(LoadDuel, DBLib, Loader::kLibrary)->Arg(50'000)->Apply(Nine);
-BENCHMARK_CAPTURE(LoadDuel, script, Loader::kScript)->Arg(50'000)->Apply(Five);
+BENCHMARK_CAPTURE(LoadDuel, script, Loader::kScript)->Arg(50'000)->Apply(Nine);
 BENCHMARK_CAPTURE(LoadRegionDuel, DBLib, Loader::kLibrary)->Apply(Nine);
 BENCHMARK_CAPTURE(LoadRegion, dofile, Loader::kDofile)->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(LoadRegion, DBLib, Loader::kLibrary)->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(LoadRegion, script, Loader::kScript)->Apply(InMilliseconds);
-BENCHMARK(PrettyWriteDuel)->Arg(5'000)->Apply(Seven);
+BENCHMARK(PrettyWriteDuel)->Arg(5'000)->Apply(Nine);
 BENCHMARK_CAPTURE(ShapeDuel, rows, "rows")->Apply(Nine);
 BENCHMARK_CAPTURE(ShapeDuel, keyed, "keyed")->Apply(Nine);
 BENCHMARK_CAPTURE(ShapeDuel, wide, "wide")->Apply(Nine);
