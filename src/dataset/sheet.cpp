@@ -80,9 +80,10 @@ void RequireUtf8WithCommas(std::string_view text, const std::string& source) {
   std::string_view first = text.substr(0, text.find('\n'));
   if (first.starts_with(base::kUtf8Mark)) first.remove_prefix(base::kUtf8Mark.size());
   if (first.starts_with('"')) first.remove_prefix(1);  // and the quote that closes the cell
-  const std::string_view after = first.substr(first.starts_with("masked\"") ? 7 : 6);
+  const std::string_view after =
+      first.starts_with("masked") ? first.substr(first.starts_with("masked\"") ? 7 : 6) : "";
   for (const auto& [separator, name] : {std::pair(';', "semicolons"), std::pair('\t', "tabs")}) {
-    if (first.starts_with("masked") && after.starts_with(separator)) {
+    if (after.starts_with(separator)) {
       throw base::Error("{}:1: masked: the cells are separated by {}; {}", source, name,
                         kHowToSave);
     }

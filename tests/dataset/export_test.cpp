@@ -155,6 +155,8 @@ TEST_F(Export, ABadSheetIsRefusedWithFileLineAndField) {
            {"masked,false\nhash,1\nfield,a\ntype,bool",
             "t.csv:4: a: expected int, number, text or list"},
            {"masked,maybe", "t.csv:1: masked: expected true or false"},
+           {"", "t.csv:1: masked: "},
+           {"mask", "t.csv:1: masked: "},
            {"masked,true\n", "t.csv:2: hash: this heading line is missing"},
            {"masked;false;;\nhash;1", "t.csv:1: masked: the cells are separated by semicolons"},
            {"\"masked\";\"false\"\n\"hash\";\"1\"",
