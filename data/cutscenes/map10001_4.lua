@@ -1,16 +1,17 @@
--- The player calls mount_39, which leaps in from afar, and takes in the view.
+-- The player leaps in from afar beside mount_39, and takes in the view.
 return {
   duration = 11.6,
   first_index = 1,
   cast = {
-    {model = "player_1_1", self = true},
     {
-      model = "mount_39",
+      model = "player_1_1",
+      self = true,
       facing = 225,
       keys = {0, 4, 4.1, 6},
       walk = {34, 0, 34},
       along = {1, 0.99, 0.01, 0},
     },
+    {model = "mount_39"},
   },
   shots = {
     {from = 0.02, move = "still", angle = 60, keys = 1},

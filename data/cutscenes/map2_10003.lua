@@ -7,10 +7,10 @@ return {
       self = true,
       actions = {
         {clip = "cs_walk", from = 0, length = 1.07, loop = true},
-        {clip = "idle", from = 6, length = 1.2, loop = true},
+        {clip = "idle", from = 4.27, length = 1.2, loop = true},
       },
-      keys = {0, 1.5, 3, 4.5, 6},
-      walk = {0, 0, 6},
+      keys = {0, 1.07, 2.13, 3.2, 4.27},
+      walk = {0, 0, 16.3},
       facing = 0,
     },
     {

@@ -40,5 +40,5 @@ return {
       at = "Screen",
     },
   },
-  sources = {{at = "PosFixer (2)", along = 0.5}, {at = "USCamera (2)", above = 1.35}},
+  sources = {{at = "PosFixer", along = 0.5}, {at = "USCamera (2)", above = 1.35}},
 }

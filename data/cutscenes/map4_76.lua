@@ -2,7 +2,7 @@
 return {
   name = "Sequence_map4",
   duration = 27,
-  cast = {{model = "player_1_1", self = true}, {model = "mount_39", keys = {0}}},
+  cast = {{model = "player_1_1", self = true, keys = {0}}, {model = "mount_39"}},
   shots = {
     {from = 0, move = "push", angle = 60, keys = 7},
     {from = 4.5, move = "still", on = "player_1_1", angle = 25},

@@ -185,6 +185,7 @@ local stated = {
   ["path starts"] = "0:13 4.1:1 4.51:1 6.46:1 6.49:1",
   ["path spans, ends"] = "2.19 to 16.97, 3.03 to 16.97",
   ["paths on cameras, markers, the cast, other nodes"] = "9, 6, 1, 1",
+  ["transform timelines on mounts that are ridden"] = 0,
   ["containers with transform keys and a path; of them with the path first"] = "3; 0",
   ["keys inside a path's span on a camera, how far from where the path has it"] = "1, 5.5",
   ["path sources of paths from 0: at the first point, all zeros, elsewhere on the curve; " ..
@@ -198,6 +199,9 @@ local stated = {
   ["event timelines with another label"] = "Effect_02 Effect_04",
   ["events at 0"] = 83,
   ["most event timelines in a container"] = 7,
+  ["event timelines in containers of cameras, actors, other nodes"] = "3, 1, 161",
+  ["marker node names"] = "PosFixer",
+  ["walks under a looping walk clip"] = "16.3 units over 4.27 s",
   ["event lists with two events at one time"] = 0,
   ["events without Duration"] = "3, 3 of them the only line of its sequence",
   ["USFadeScreenEvent: events (sequences), FireTime, span"] = "108 (51), 0 to 40.63, 0.5 to 4",
@@ -261,6 +265,7 @@ local function facts()
   local depths, blank_first, on_kind, clip_on, clip_times, clip_lengths = {}, 0, {}, {}, {}, {}
   local once = {0, 0, 0, 0}
   local path_on, most_timelines, same_time = {}, 0, 0
+  local events_on, markers, walks = {}, {}, {}
   local first_times, values, slopes, inner_sloped, end_sloped, peaks = {}, {}, {}, 0, 0, {}
   local box_to_line, between, line_past_box = {}, {}, 0
   local shape_keys, shape_spans, near = {}, {}, {{}, {}, {}, {}}
@@ -376,7 +381,7 @@ local function facts()
       preset_fit[slot] = preset_fit[slot] + 1
       if presets[1].type == "Npc" and actors[1] and actors[1].name:find("^player_") then npc_first = npc_first + 1 end
     end
-    local kind_of = {}  -- by path: "camera", "mount", "marker", "cast", "rig", "wing" or "node"
+    local kind_of = {}  -- by path: "camera", "mount", "marker", "cast", "rig", "wing", "steed" (a ridden mount) or "node"
     for _, object in ipairs(root.InternalObjects or {}) do
       if object.name:find("  ", 1, true) then two_blanks[#two_blanks + 1] = object.name end
       for _, component in ipairs(object.Components) do
@@ -388,6 +393,7 @@ local function facts()
         end
       end
       local is_camera = count_of(object.Components, function(c) return c.Type == "Camera" end) > 0
+      if object.name:find("^PosFixer") then markers[object.name] = true end
       kind_of["USSeqActorRoot/" .. object.hierarchy] = is_camera and "camera" or
         object.name:find("^USShakeCamera") and "mount" or object.name:find("^PosFixer") and "marker" or "node"
     end
@@ -416,7 +422,7 @@ local function facts()
         end
       end
       kind_of["USSeqActorRoot/" .. actor.hierarchy] =
-        folder == "camera" and "rig" or folder == "wing" and "wing" or "cast"
+        folder == "camera" and "rig" or folder == "wing" and "wing" or folder == "mount" and "steed" or "cast"
     end
     -- How long the view stays on a rig's camera after its clip, and before it.
     local in_time = {}
@@ -465,8 +471,35 @@ local function facts()
         keyed_paths = keyed_paths + 1
         if path_at < keys_at then path_first = path_first + 1 end
       end
-      most_timelines = math.max(most_timelines,
-        count_of(c.Timelines or {}, function(t) return t.Type == "USTimelineEvent" end))
+      local clips, keys
+      for _, t in ipairs(c.Timelines or {}) do
+        if t.Type == "USTimelineAnimKeyframe" then clips = t.keyframes end
+        if t.Type == "USTimelineKeyframe" then keys = t.keyframes end
+      end
+      for i, clip in ipairs(clips and keys and clips or {}) do
+        if clip.w == "Loop" and clip.a:find("walk") then
+          local from = clip.t or 0
+          local to = clips[i + 1] and clips[i + 1].t or s.Duration
+          local first, last
+          for _, k in ipairs(keys) do
+            if k.p and (k.t or 0) >= from - 0.001 and (k.t or 0) <= to + 0.001 then
+              first, last = first or k, k
+            end
+          end
+          if first and last ~= first then
+            local d = math.sqrt((last.p[1] - first.p[1]) ^ 2 + (last.p[2] - first.p[2]) ^ 2 +
+              (last.p[3] - first.p[3]) ^ 2)
+            walks[#walks + 1] = ("%g units over %g s"):format(
+              math.floor(d * 10 + 0.5) / 10, math.floor(((last.t or 0) - (first.t or 0)) * 100 + 0.5) / 100)
+          end
+        end
+      end
+      local event_timelines = count_of(c.Timelines or {}, function(t) return t.Type == "USTimelineEvent" end)
+      most_timelines = math.max(most_timelines, event_timelines)
+      local kind = c.AffectedObject and kind_of[c.AffectedObject.hierarchyPath]
+      local actors = {cast = true, steed = true, rig = true, wing = true}
+      kind = kind == "camera" and kind or actors[kind] and "actor" or "node"
+      events_on[kind] = (events_on[kind] or 0) + event_timelines
       for _, t in ipairs(c.Timelines or {}) do
         note_path(t.LookAtTarget)
         for _, key in ipairs(t.observerKeyframes or {}) do note_path(key.KeyframeCamera) end
@@ -888,6 +921,7 @@ local function facts()
   f["sequences whose cuts begin with one to no camera"] = blank_first
   f["transform timelines on cameras, shake mounts, the cast, markers, nothing"] = ("%d, %d, %d, %d, %d"):format(
     on_kind.camera or 0, on_kind.mount or 0, on_kind.cast or 0, on_kind.marker or 0, on_kind.nothing or 0)
+  f["transform timelines on mounts that are ridden"] = on_kind.steed or 0
   f["clip timelines on the cast, camera rigs, wings"] =
     ("%d, %d, %d"):format(clip_on.cast or 0, clip_on.rig or 0, clip_on.wing or 0)
   f["clip key times, lengths"] = ("%s, %s"):format(bounds(clip_times), bounds(clip_lengths))
@@ -896,6 +930,14 @@ local function facts()
   f["paths on cameras, markers, the cast, other nodes"] = ("%d, %d, %d, %d"):format(
     path_on.camera or 0, path_on.marker or 0, path_on.cast or 0, path_on.node or 0)
   f["most event timelines in a container"] = most_timelines
+  f["event timelines in containers of cameras, actors, other nodes"] =
+    ("%d, %d, %d"):format(events_on.camera or 0, events_on.actor or 0, events_on.node or 0)
+  table.sort(walks)
+  f["walks under a looping walk clip"] = table.concat(walks, ", ")
+  local marker_names = {}
+  for name in pairs(markers) do marker_names[#marker_names + 1] = name end
+  table.sort(marker_names)
+  f["marker node names"] = table.concat(marker_names, ", ")
   f["event lists with two events at one time"] = same_time
   f["curve first key times, values, slopes"] =
     ("%s, %s, %s"):format(bounds(first_times), bounds(values), bounds(slopes))

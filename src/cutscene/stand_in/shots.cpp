@@ -155,7 +155,15 @@ class ShotStager {
       const auto node = std::ranges::find(objects, shot_.looks_at, &InternalObject::hierarchy);
       return {shot_.looks_at, node == objects.end() ? Vec3(0) : node->position};
     }
-    const std::string marker = "PosFixer" + tag_;
+    // The first marker of a sequence is "PosFixer", a second "PosFixer (1)".
+    const auto& placed = draft_.sequence.root.objects;
+    const bool first = std::ranges::none_of(placed, [](const InternalObject& object) {
+      return object.hierarchy.starts_with("PosFixer");
+    });
+    if (!first && std::ranges::count(placed, "PosFixer (1)", &InternalObject::hierarchy) > 0) {
+      throw base::Error("a sequence holds two markers at most");
+    }
+    const std::string marker = first ? "PosFixer" : "PosFixer (1)";
     const Vec3 eyes = subject_.position + kEyeLevel;
     draft_.AddNode(marker, {eyes}).components = {EntityPositionFixer{}};
     const Move move = MarkerMove(shot_.marker);
