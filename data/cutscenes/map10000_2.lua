@@ -16,7 +16,7 @@ return {
   },
   shots = {
     {from = 0.02, move = "still", angle = -70, keys = 3},
-    {from = 4, move = "still", on = "m_207", angle = -40},
+    {from = 4, move = "still", on = "m_207", camera = "USCamera  c", angle = -40},
   },
   sounds = {{asset = "sc1_4", from = 1.2, length = 1.8, at = "m_207"}},
 }

@@ -63,7 +63,7 @@ return {
       from = 4.4,
       length = 1,
       position = {-0.98, 0, -1.14},
-      turn = {0, -17.2, 0},
+      turn = {-60, 60, 0},
       track = "fx",
     },
     {

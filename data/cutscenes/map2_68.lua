@@ -61,7 +61,7 @@ return {
       from = 5.2,
       length = 3,
       position = {1.27, 0, -0.8},
-      turn = {0, 12.4, 0},
+      turn = {6.04, -119, -1.05},
     },
     {
       asset = "cutscene/map_2@cs_id_68_2",

@@ -142,7 +142,8 @@ local stated = {
   ["cameras: fields of view; masks; aspects; background alpha with an aspect, without"] =
     "45 50; -98342913 -30709761; 0.88 1.33 1.78 1.93 1.94 none; 0.02, 0",
   ["moved roots with a node at the world origin, turned back"] = "map101_6 map2_7",
-  ["object names with two blanks in a row"] = "World  Origin",
+  ["object names with two blanks in a row"] = "USCamera  c World  Origin",
+  ["object paths with two blanks in a row"] = "USSeqActorRoot/USCamera  c",
   ["presets: sequences with more than their actors, fewer, as many; an Npc first on a player body"] =
     "1, 1, 2; 1",
   ["presets by type; careers of players; bodies of players, of the others"] =
@@ -244,6 +245,7 @@ local stated = {
   ["lines of the player's own: which of how many; lines outside their box"] = "1 of 2, 3 of 4; 0",
   ["effects by slot"] = "LeftHand:1 Origin:35 RightHand:1 UnDefined:2",
   ["effects with a target, with scale 3"] = "6, 2",
+  ["untargeted effects turned about two or three axes"] = "{-60, 60, 0} {6.04, -119, -1.05}",
   ["shakes by power, by pattern"] = "0.2:1 0.3:1 1:2, Default:3 Random:1",
 }
 
@@ -265,7 +267,7 @@ local function facts()
   local depths, blank_first, on_kind, clip_on, clip_times, clip_lengths = {}, 0, {}, {}, {}, {}
   local once = {0, 0, 0, 0}
   local path_on, most_timelines, same_time = {}, 0, 0
-  local events_on, markers, walks = {}, {}, {}
+  local events_on, markers, walks, effect_turns, blank_paths = {}, {}, {}, {}, {}
   local first_times, values, slopes, inner_sloped, end_sloped, peaks = {}, {}, {}, 0, 0, {}
   local box_to_line, between, line_past_box = {}, {}, 0
   local shape_keys, shape_spans, near = {}, {}, {{}, {}, {}, {}}
@@ -448,6 +450,7 @@ local function facts()
       if reference then
         local _, slashes = reference.hierarchyPath:gsub("/", "")
         depths[#depths + 1] = slashes + 1
+        if reference.hierarchyPath:find("  ", 1, true) then blank_paths[reference.hierarchyPath] = true end
       end
     end
     for _, c in ipairs(s.TimelineContainers) do
@@ -670,6 +673,9 @@ local function facts()
               bump(slots, e.slot)
               if e.target then targeted = targeted + 1 end
               if e.scale == 3 then scaled = scaled + 1 end
+              if not e.target and count_of(e.rotation, function(angle) return angle ~= 0 end) > 1 then
+                effect_turns[#effect_turns + 1] = ("{%g, %g, %g}"):format(table.unpack(e.rotation))
+              end
             elseif e.Type == "USShakeEvent" then
               bump(powers, e.power)
               bump(patterns_shake, e.shakeType)
@@ -800,6 +806,10 @@ local function facts()
   f["moved roots with a node at the world origin, turned back"] = table.concat(origin_list, " ")
   table.sort(two_blanks)
   f["object names with two blanks in a row"] = table.concat(two_blanks, " ")
+  local paths_with_blanks = {}
+  for path in pairs(blank_paths) do paths_with_blanks[#paths_with_blanks + 1] = path end
+  table.sort(paths_with_blanks)
+  f["object paths with two blanks in a row"] = table.concat(paths_with_blanks, ", ")
   f["presets: sequences with more than their actors, fewer, as many; an Npc first on a player body"] =
     ("%d, %d, %d; %d"):format(preset_fit[1], preset_fit[2], preset_fit[3], npc_first)
   f["presets by type; careers of players; bodies of players, of the others"] = ("%s; %s; %s; %s"):format(
@@ -900,6 +910,8 @@ local function facts()
   f["sounds: names, with an offset"] = ("%d, %d"):format(sound_count, offsets)
   f["effects by slot"] = histogram(slots)
   f["effects with a target, with scale 3"] = ("%d, %d"):format(targeted, scaled)
+  table.sort(effect_turns)
+  f["untargeted effects turned about two or three axes"] = table.concat(effect_turns, " ")
   f["shakes by power, by pattern"] = ("%s, %s"):format(histogram(powers), histogram(patterns_shake))
   f["components of object paths"] = bounds(depths)
   f["containers with transform keys and a path; of them with the path first"] =

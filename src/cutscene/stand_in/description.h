@@ -79,9 +79,10 @@ struct Shake : Placing {
 struct Shot {
   double from = 0;
   Move move = Move::kStill;
-  std::string on;    // a member of the cast; the whole group when empty
-  double angle = 0;  // degrees around the subject from straight ahead
-  int keys = -1;     // transform keys on the camera; the move's own number when negative
+  std::string on;      // a member of the cast; the whole group when empty
+  std::string camera;  // the camera's name, kept as it is; "USCamera" and the shot's tag when empty
+  double angle = 0;    // degrees around the subject from straight ahead
+  int keys = -1;       // transform keys on the camera; the move's own number when negative
   std::string marker = "track";   // how the marker that a camera on a path looks at moves
   double path_from = -1;          // when a camera's path starts; with the shot when negative
   double marker_lead = 0;         // how much earlier the marker's path starts

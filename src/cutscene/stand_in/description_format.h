@@ -89,6 +89,7 @@ struct Format<stand_in::Shot> {
       Required("from", &R::from, NotNegative),
       Required("move", &R::move),
       Optional("on", &R::on),
+      Optional("camera", &R::camera),
       Optional("angle", &R::angle),
       Optional("keys", &R::keys),
       Optional("marker", &R::marker),

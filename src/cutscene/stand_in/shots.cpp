@@ -77,8 +77,9 @@ class ShotStager {
   }
 
   std::string AddCamera(const std::string& parent, const Transform& placement) {
-    InternalObject& camera =
-        draft_.AddNode(parent.empty() ? "USCamera" + tag_ : parent + "/USCamera", placement);
+    std::string name = shot_.camera;
+    if (name.empty()) name = parent.empty() ? "USCamera" + tag_ : "USCamera";
+    InternalObject& camera = draft_.AddNode(parent.empty() ? name : parent + "/" + name, placement);
     camera.active = shot_.from == 0;
     camera.layer = "CutsceneActor";
     camera.tag = "MainCamera";
