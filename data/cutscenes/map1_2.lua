@@ -18,7 +18,7 @@ return {
       move = "shake",
       on = "m_64",
       angle = 30,
-      shakes = {{from = 1.48, length = 3}, {from = 4.41, length = 0.3, power = 0.3}},
+      shakes = {{from = 1.48, length = 3}},
     },
     {from = 12.5, move = "still", on = "player_1_1", angle = 40},
     {from = 16.5, move = "still", on = "m_64", angle = -40},

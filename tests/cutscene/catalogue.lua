@@ -247,6 +247,8 @@ local stated = {
   ["effects with a target, with scale 3"] = "6, 2",
   ["untargeted effects turned about two or three axes"] = "{-60, 60, 0} {6.04, -119, -1.05}",
   ["shakes by power, by pattern"] = "0.2:1 0.3:1 1:2, Default:3 Random:1",
+  ["shakes on the camera that renders then, on one that renders 0.04 s later"] = "3, 1",
+  ["shaker cameras that no shake moves"] = "",
 }
 
 local function facts()
@@ -268,6 +270,7 @@ local function facts()
   local once = {0, 0, 0, 0}
   local path_on, most_timelines, same_time = {}, 0, 0
   local events_on, markers, walks, effect_turns, blank_paths = {}, {}, {}, {}, {}
+  local shake_aims, idle_shakers = {}, {}
   local first_times, values, slopes, inner_sloped, end_sloped, peaks = {}, {}, {}, 0, 0, {}
   local box_to_line, between, line_past_box = {}, {}, 0
   local shape_keys, shape_spans, near = {}, {}, {{}, {}, {}, {}}
@@ -430,6 +433,35 @@ local function facts()
     local in_time = {}
     for _, cut in ipairs(cuts) do in_time[#in_time + 1] = cut end
     table.sort(in_time, function(a, b) return (a.FireTime or 0) < (b.FireTime or 0) end)
+    -- Whether a shake moves the camera that renders then, or the next one, and which shakers no
+    -- shake moves.
+    local function rendering(t)
+      local camera
+      for _, cut in ipairs(in_time) do
+        if (cut.FireTime or 0) <= t + 1e-6 then camera = cut.KeyframeCamera and cut.KeyframeCamera.hierarchyPath end
+      end
+      return camera
+    end
+    local shaken = {}
+    for _, c in ipairs(s.TimelineContainers) do
+      for _, t in ipairs(c.Timelines or {}) do
+        for _, e in ipairs(t.Type == "USTimelineEvent" and t.Events or {}) do
+          if e.Type == "USShakeEvent" then
+            shaken[e.target.hierarchyPath] = true
+            local now = rendering(e.FireTime) == e.target.hierarchyPath
+            local soon = not now and rendering(e.FireTime + 0.04) == e.target.hierarchyPath
+            bump(shake_aims, now and "now" or soon and "0.04 s later" or "other")
+          end
+        end
+      end
+    end
+    for _, object in ipairs(root.InternalObjects or {}) do
+      for _, component in ipairs(object.Components) do
+        if component.Type:find("^UniScene%.TimelineShaker,") and not shaken["USSeqActorRoot/" .. object.hierarchy] then
+          idle_shakers[#idle_shakers + 1] = suffix .. " " .. object.hierarchy
+        end
+      end
+    end
     for _, c in ipairs(s.TimelineContainers) do
       if c.AffectedObject and kind_of[c.AffectedObject.hierarchyPath] == "rig" then
         local key = c.Timelines[1].keyframes[1]
@@ -913,6 +945,9 @@ local function facts()
   table.sort(effect_turns)
   f["untargeted effects turned about two or three axes"] = table.concat(effect_turns, " ")
   f["shakes by power, by pattern"] = ("%s, %s"):format(histogram(powers), histogram(patterns_shake))
+  f["shakes on the camera that renders then, on one that renders 0.04 s later"] =
+    ("%d, %d"):format(shake_aims.now or 0, shake_aims["0.04 s later"] or 0)
+  f["shaker cameras that no shake moves"] = table.concat(idle_shakers, ", ")
   f["components of object paths"] = bounds(depths)
   f["containers with transform keys and a path; of them with the path first"] =
     ("%d; %d"):format(keyed_paths, path_first)
