@@ -230,6 +230,7 @@ local stated = {
   ["curves whose last key is not at the fade's Duration; fades that overlap"] = "0; 0",
   ["curve first key times, values, slopes"] = "-0.07 to 0.03, -0.13 to 1.18, -2.2 to 3",
   ["curve keys with a slope: inner, at an end"] = "44, 8",
+  ["inner curve slopes outside the steepness on either side"] = "",
   ["dip peaks"] = "0.62 to 1.13",
   ["names of containers that hold fades"] = 16,
 
@@ -270,7 +271,7 @@ local function facts()
   local once = {0, 0, 0, 0}
   local path_on, most_timelines, same_time = {}, 0, 0
   local events_on, markers, walks, effect_turns, blank_paths = {}, {}, {}, {}, {}
-  local shake_aims, idle_shakers = {}, {}
+  local shake_aims, idle_shakers, steep_misfits = {}, {}, {}
   local first_times, values, slopes, inner_sloped, end_sloped, peaks = {}, {}, {}, 0, 0, {}
   local box_to_line, between, line_past_box = {}, {}, 0
   local shape_keys, shape_spans, near = {}, {}, {{}, {}, {}, {}}
@@ -762,6 +763,13 @@ local function facts()
         values[#values + 1], slopes[#slopes + 1] = key[2], key[4]
         if key[4] ~= 0 then
           if i == 1 or i == #keys then end_sloped = end_sloped + 1 else inner_sloped = inner_sloped + 1 end
+          if i > 1 and i < #keys then
+            local before = (key[2] - keys[i - 1][2]) / (key[1] - keys[i - 1][1])
+            local after = (keys[i + 1][2] - key[2]) / (keys[i + 1][1] - key[1])
+            if key[4] < math.min(before, after) - 0.05 or key[4] > math.max(before, after) + 0.05 then
+              steep_misfits[#steep_misfits + 1] = ("%s %g"):format(suffix, key[1])
+            end
+          end
         end
         peak = math.max(peak, key[2])
       end
@@ -989,6 +997,8 @@ local function facts()
   f["curve first key times, values, slopes"] =
     ("%s, %s, %s"):format(bounds(first_times), bounds(values), bounds(slopes))
   f["curve keys with a slope: inner, at an end"] = ("%d, %d"):format(inner_sloped, end_sloped)
+  table.sort(steep_misfits)
+  f["inner curve slopes outside the steepness on either side"] = table.concat(steep_misfits, ", ")
   f["dip peaks"] = bounds(peaks)
   f["curves whose last key is not at the fade's Duration; fades that overlap"] =
     ("%d; %d"):format(off_end, overlaps)
