@@ -132,6 +132,8 @@ TEST_F(Export, RefusesADescriptionThatCannotBeStaged) {
        "n_4: along gives a place for each key"},
       {"presets = {{name = 'a', type = 'Boss'}}", "preset a: type \"Boss\" is none of"},
       {"sources = {{at = 'n_4'}}", "sources: n_4 moves on no path"},
+      {"shots = {{from = 0, move = 'arc'}, {from = 3, move = 'arc'}, {from = 6, move = 'arc'}}",
+       "a sequence holds two markers at most"},
   };
   for (const auto& [fields, problem] : cases) {
     Describe(fields);
