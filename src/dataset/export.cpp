@@ -8,7 +8,6 @@
 #include "orvik/base/bytes.h"
 #include "orvik/base/error.h"
 #include "orvik/base/file.h"
-#include "orvik/dataset/file_reader.h"
 #include "orvik/dataset/file_writer.h"
 #include "orvik/dataset/schema.h"
 #include "orvik/dataset/sheet.h"
@@ -35,12 +34,7 @@ class Packer {
     const FileWriter writer(name, pool_.Shared(context_));
     std::string text =
         writer.Head(rows) + writer.Tail(defaults, sheet_.hash, sheet_.masked) + writer.Return();
-    writer.CheckCompiles(context_, text);
-    try {
-      ParseDatasetFile(context_, text, "the dataset file");
-    } catch (const base::Error& error) {
-      throw base::Error("the reference host would not load the dataset file: {}", error.what());
-    }
+    writer.CheckLoads(context_, text, "the dataset file");
     return text;
   }
 

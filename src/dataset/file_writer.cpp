@@ -6,6 +6,7 @@
 
 #include "orvik/base/bytes.h"
 #include "orvik/base/error.h"
+#include "orvik/dataset/file_reader.h"
 #include "orvik/dataset/rows.h"
 #include "orvik/dataset/text_writer.h"
 #include "orvik/lua/syntax.h"
@@ -86,11 +87,23 @@ std::string FileWriter::Tail(const lua::Value& defaults, std::int32_t hash, bool
 
 std::string FileWriter::Return() const { return fmt::format("\nreturn {}\n", local_name_); }
 
-void FileWriter::CheckCompiles(lua::Context context, std::string_view file_text) const {
+void FileWriter::CheckLoads(lua::Context context, std::string_view file_text,
+                            const std::string& source) const {
   try {
     context.Compile(file_text, local_name_);
   } catch (const lua::ScriptError& error) {
     throw base::Error("the dataset file would not load: {}", error.what());
+  }
+  try {
+    ParseDatasetFile(context, file_text, source);
+  } catch (const base::Error& error) {
+    const std::string_view problem = error.what();
+    const bool unwritten =
+        problem.find("unknown name") != problem.npos || problem.find("is not set") != problem.npos;
+    throw base::Error("the reference host would not load the dataset file: {}{}", problem,
+                      unwritten ? "; a shared table must be written, by name2value and tableIds, "
+                                  "before whatever names it"
+                                : "");
   }
 }
 

@@ -41,8 +41,11 @@ class FileWriter {
 
   std::string Return() const;
 
-  // Throws when the interpreter would refuse the finished text, so that it never replaces a file.
-  void CheckCompiles(lua::Context context, std::string_view file_text) const;
+  // Throws when either loader would refuse the finished text, so that it never replaces a file:
+  // the interpreter, or the reference host's reader, which also refuses what the interpreter would
+  // read as nil (a shared table named before it is written). `source` names the text in errors.
+  void CheckLoads(lua::Context context, std::string_view file_text,
+                  const std::string& source) const;
 
  private:
   std::string Text(const lua::Value& table, const lua::Value& names) const;

@@ -6,7 +6,6 @@
 
 #include "orvik/base/error.h"
 #include "orvik/base/file.h"
-#include "orvik/dataset/file_reader.h"
 #include "orvik/dataset/file_writer.h"
 #include "orvik/dataset/schema.h"
 #include "orvik/dataset/trim.h"
@@ -80,22 +79,6 @@ class RowsOnly {
   std::vector<lua::Entry> taken_;
 };
 
-// Both loaders must read a file alike: the script loader would take a shared table that is named
-// before it is written as nil, where the reference host refuses the file.
-void CheckReadable(lua::Context context, const std::string& file, const std::string& text) {
-  try {
-    dataset::ParseDatasetFile(context, text, file);
-  } catch (const base::Error& error) {
-    const std::string_view problem = error.what();
-    const bool unwritten =
-        problem.find("unknown name") != problem.npos || problem.find("is not set") != problem.npos;
-    throw base::Error("TrimDatasetFile: the reference host would not load the file: {}{}", problem,
-                      unwritten ? "; a shared table must be written, by name2value and tableIds, "
-                                  "before whatever names it"
-                                : "");
-  }
-}
-
 // Marks the writer that TrimDatasetFile hands to postOutput as closed once the call ends, so that a
 // writer kept beyond it does not lose its text unnoticed.
 class WriterOpen {
@@ -140,8 +123,11 @@ void TrimDatasetFile(Call& call, const ToolSettings& settings) {
     if (post_output) post_output.Call({NewWriterRecord(call, output), writer.local_name()});
     output.write(call, writer.Return());
   }
-  writer.CheckCompiles(call, *text);
-  CheckReadable(call, to_file ? file.ToText() : "the text", *text);
+  try {
+    writer.CheckLoads(call, *text, to_file ? file.ToText() : "the text");
+  } catch (const base::Error& error) {
+    throw base::Error("TrimDatasetFile: {}", error.what());
+  }
   if (to_file) {
     base::ReplaceFile(file.ToText(), *text, base::ReadOnly::kReplace);
   } else {
