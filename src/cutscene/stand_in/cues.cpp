@@ -102,9 +102,7 @@ void AddEffects(Draft& draft) {
       effect.position = wanted.position;
       effect.euler_degrees = wanted.turn;
     } else {
-      const bool cast = std::ranges::count(draft.description.cast, wanted.on, &Role::model) > 0;
-      if (!cast) draft.EnsureNode(wanted.on);
-      effect.target = PathTo(draft.HierarchyOf(wanted.on));
+      effect.target = PathTo(draft.Place(wanted.on));
     }
     ListOnce(draft.sequence.root.effects, wanted.asset);
     draft.AddEvent(wanted, fmt::format("effect {}", i), std::move(effect));
@@ -153,10 +151,7 @@ void AddLeftovers(Draft& draft) {
       draft.sequence.containers.back().object = {};
       continue;
     }
-    if (std::ranges::count(draft.description.cast, leftover.at, &Role::model) == 0) {
-      draft.EnsureNode(leftover.at);
-    }
-    draft.ContainerOf(draft.HierarchyOf(leftover.at)).timelines.push_back(EmptyOf(leftover.kind));
+    draft.ContainerOf(draft.Place(leftover.at)).timelines.push_back(EmptyOf(leftover.kind));
   }
 }
 

@@ -83,6 +83,13 @@ std::string Draft::HierarchyOf(const std::string& name) const {
   return role == description.cast.end() ? name : role->Hierarchy();
 }
 
+std::string Draft::Place(const std::string& name) {
+  const auto role = std::ranges::find(description.cast, name, &Role::model);
+  if (role != description.cast.end()) return role->Hierarchy();
+  EnsureNode(name);
+  return name;
+}
+
 bool Draft::HasObject(std::string_view hierarchy) const {
   const ActorRoot& root = sequence.root;
   return std::ranges::count(root.objects, hierarchy, &InternalObject::hierarchy) +
@@ -119,9 +126,7 @@ TimelineContainer& Draft::ContainerOf(const std::string& hierarchy) {
 }
 
 void Draft::AddEvent(const Placing& placing, std::string_view track, Event event) {
-  const bool cast = std::ranges::count(description.cast, placing.at, &Role::model) > 0;
-  if (!cast) EnsureNode(placing.at);
-  const std::string at = HierarchyOf(placing.at);
+  const std::string at = Place(placing.at);
   const std::string name = placing.track.empty() ? std::string(track) : placing.track;
   auto [known, is_new] = tracks.try_emplace({placing.at, name});
   if (is_new) {

@@ -43,6 +43,8 @@ struct Draft {
                           std::string_view folder = "Prefab");
   // The path of the actor of a member of the cast, else `name` itself.
   std::string HierarchyOf(const std::string& name) const;
+  // The same, making `name` a plain node (EnsureNode) when it is no member of the cast.
+  std::string Place(const std::string& name);
   void AddContainer(const std::string& hierarchy, std::vector<Timeline> timelines);
   // The container of an object, made at the end of the list when there is none yet.
   TimelineContainer& ContainerOf(const std::string& hierarchy);
