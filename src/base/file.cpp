@@ -123,8 +123,10 @@ std::string ReadFile(const std::string& path) {
   const File file(std::fopen(path.c_str(), "rb"));
   if (!file) Fail("read", path);
   std::string content;
+  // A regular file in one read, of the size it has; whatever it may have grown by since follows.
   if (struct stat status{}; fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
-    content.reserve(static_cast<size_t>(status.st_size));
+    content.resize(static_cast<size_t>(status.st_size));
+    content.resize(std::fread(content.data(), 1, content.size(), file.get()));
   }
   std::array<char, 1 << 16> buffer;
   while (const size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get())) {

@@ -1,12 +1,6 @@
 #include "orvik/dataset/file_reader.h"
 
-#include <cerrno>
-#include <optional>
 #include <unordered_map>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "orvik/base/bytes.h"
 #include "orvik/base/error.h"
@@ -243,28 +237,6 @@ class FileReader {
   int function_count_ = 0;
 };
 
-// The text of a regular file, in one read; nothing when there is no such file. Other faults are
-// told as base::ReadFile tells them.
-std::optional<std::string> ReadWhole(const std::string& path) {
-  if (base::HasZeroByte(path)) return std::nullopt;
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    return base::ReadFile(path);
-  }
-  struct stat status {};
-  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-    const bool not_a_file = status.st_mode != 0;
-    close(file);
-    if (not_a_file) return std::nullopt;
-    return base::ReadFile(path);
-  }
-  std::string text(static_cast<size_t>(status.st_size), '\0');
-  const bool whole = read(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  close(file);
-  return whole ? std::optional(std::move(text)) : base::ReadFile(path);
-}
-
 }  // namespace
 
 Value ParseDatasetFile(lua::Context context, std::string_view text, const std::string& source) {
@@ -286,9 +258,8 @@ std::vector<std::string> DatasetNames(const std::string& folder) {
 
 Value ReadDataset(lua::Context context, const std::string& folder, std::string_view name) {
   const std::string file = DatasetFile(folder, name);
-  const std::optional<std::string> read = ReadWhole(file);
-  if (!read) throw base::Error("no such dataset \"{}\": no file {}", name, file);
-  const std::string& text = *read;
+  if (!base::IsFile(file)) throw base::Error("no such dataset \"{}\": no file {}", name, file);
+  const std::string text = base::ReadFile(file);
   const lua::CollectorHold hold(context,
                                 4 * text.size());  // tables are about four times their text
   Value dataset = ParseDatasetFile(context, text, file);
