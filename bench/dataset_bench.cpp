@@ -274,12 +274,13 @@ void ExportRegion(State& state) {
   }
 }
 
-// Includes loading the datasets and, as above, writing every file.
+// Into an empty code root, so that every reader is written; the emptying is timed too.
 void WriteReaders(const std::string& folder, const std::vector<std::string>& names) {
   std::filesystem::remove_all(kScratch.ReaderCode());
   codegen::WriteReaders(folder, names, kScratch.ReaderCode());
 }
 
+// Includes loading the datasets and, as above, writing every file.
 void TimeReaders(State& state, const std::string& folder, const std::vector<std::string>& names) {
   for ([[maybe_unused]] auto iteration : state) {
     state.PauseTiming();

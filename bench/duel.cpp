@@ -5,15 +5,12 @@
 #include <vector>
 
 namespace orvik::bench {
-namespace {
 
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
   const size_t middle = values.size() / 2;
   return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
-
-}  // namespace
 
 void Duel(benchmark::State& state, const Timed& measured, const Timed& reference) {
   std::vector<double> ratios;

@@ -2,12 +2,16 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 // Ratios that hold on a busy machine: two pieces of work timed in turn, in one process, so that
 // both meet the same load.
 namespace orvik::bench {
+
+// The middle value, or the mean of the two middle ones; `values` must not be empty.
+double Median(std::vector<double> values);
 
 // A piece of work that answers how many seconds its timed part took.
 using Timed = std::function<double()>;

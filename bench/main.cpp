@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "duel.h"
+
 namespace {
 
 using Run = benchmark::BenchmarkReporter::Run;
@@ -71,10 +73,7 @@ std::function<Value(const Results&)> OfDuels(const std::vector<std::string>& nam
       if (const Value ratio = results.Counter(name, "ratio")) ratios.push_back(*ratio);
     }
     if (ratios.size() != names.size()) return std::nullopt;
-    std::ranges::sort(ratios);
-    const size_t middle = ratios.size() / 2;
-    if (!median) return ratios.front();
-    return ratios.size() % 2 == 1 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+    return median ? orvik::bench::Median(ratios) : *std::ranges::min_element(ratios);
   };
 }
 
