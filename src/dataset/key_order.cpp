@@ -1,11 +1,5 @@
 #include "orvik/dataset/key_order.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "orvik/base/bytes.h"
-#include "orvik/base/number_text.h"
-
 namespace orvik::dataset {
 namespace {
 
@@ -18,22 +12,14 @@ long double Magnitude(const TableKey& key) {
 }  // namespace
 
 void SortKeys(std::span<TableKey> keys) {
-  const auto strings = std::partition(keys.begin(), keys.end(),
-                                      [](const TableKey& key) { return !key.is_string(); });
-  std::ranges::sort(keys.begin(), strings, {}, Magnitude);
-  std::ranges::sort(strings, keys.end(), {}, &TableKey::text);
-  if (strings == keys.begin() || strings == keys.end()) return;
-
-  std::vector<TableKey> merged;
-  auto number = keys.begin();
-  auto string = strings;
-  while (number != strings || string != keys.end()) {
-    const bool number_first =
-        string == keys.end() || (number != strings && base::NumberText(number->number.AsNumber()) <=
-                                                          base::AsciiLower(string->text));
-    merged.push_back(std::move(number_first ? *number++ : *string++));
-  }
-  std::ranges::move(merged, keys.begin());
+  SortKeys(
+      keys, [](const TableKey& key) { return key.is_string(); },
+      [](const TableKey& left, const TableKey& right) {
+        return Magnitude(left) < Magnitude(right);
+      },
+      [](const TableKey& left, const TableKey& right) { return left.text < right.text; },
+      [](const TableKey& key) { return key.number.AsNumber(); },
+      [](const TableKey& key) -> const std::string& { return key.text; });
 }
 
 }  // namespace orvik::dataset

@@ -15,6 +15,7 @@
 
 #include "orvik/base/bytes.h"
 #include "orvik/base/error.h"
+#include "orvik/dataset/key_order.h"
 #include "orvik/dataset/nesting.h"
 #include "orvik/dataset/rows.h"
 #include "orvik/lua/api.h"
@@ -139,31 +140,15 @@ bool NumberBefore(const Key& left, const Key& right) {
   return left.Magnitude() < right.Magnitude();
 }
 
-// The order of table text: numbers by value, strings by bytes, and a number beside a string as
-// text in lower case. That rule has cycles (2 < 10 < "1a" < 2), so each kind is sorted alone and
-// the two runs are merged, which follows the rule wherever it is consistent.
+// In the order of table text (see key_order.h), from `first` on.
 void SortKeys(std::vector<Key>& keys, size_t first) {
-  const auto begin = keys.begin() + static_cast<std::ptrdiff_t>(first);
-  const auto strings =
-      std::partition(begin, keys.end(), [](const Key& key) { return !key.IsString(); });
-  std::sort(begin, strings, NumberBefore);
-  std::sort(strings, keys.end(), StringBefore);
-  if (strings == begin || strings == keys.end()) return;
-
-  std::vector<Key> merged;
-  merged.reserve(static_cast<size_t>(keys.end() - begin));
-  auto number = begin;
-  auto string = strings;
-  while (number != strings || string != keys.end()) {
-    const bool number_first =
-        string == keys.end() ||
-        (number != strings &&
-         base::NumberText(number->kind == Key::Kind::kInteger
-                              ? static_cast<double>(number->integer)
-                              : number->number) <= base::AsciiLower(string->Text()));
-    merged.push_back(number_first ? *number++ : *string++);
-  }
-  std::ranges::copy(merged, begin);
+  dataset::SortKeys(
+      std::span(keys).subspan(first), [](const Key& key) { return key.IsString(); }, NumberBefore,
+      StringBefore,
+      [](const Key& key) {
+        return key.kind == Key::Kind::kInteger ? static_cast<double>(key.integer) : key.number;
+      },
+      [](const Key& key) { return key.Text(); });
 }
 
 // For a number key: a float key is never whole, as the interpreter stores those as integers.
