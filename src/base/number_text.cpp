@@ -55,10 +55,16 @@ bool TakesOneDouble(std::string_view rest) {
 bool IsWhole(double number) { return std::isfinite(number) && std::floor(number) == number; }
 
 std::string NumberText(double number) {
+  std::string text;
+  AppendNumberText(text, number);
+  return text;
+}
+
+void AppendNumberText(std::string& out, double number) {
   std::array<char, 32> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
                                     std::chars_format::general, 14);
-  return {buffer.data(), result.ptr};
+  out.append(buffer.data(), result.ptr);
 }
 
 std::optional<std::int64_t> ParseInteger(std::string_view text) {
@@ -70,17 +76,29 @@ std::optional<double> ParseNumber(std::string_view text) {
   return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
-NumberFormat::NumberFormat(std::string_view format) : format_(format) {
+NumberFormat::NumberFormat(std::string_view format)
+    : format_(format), is_default_(format == kDefaultNumberFormat) {
   if (!TakesOneDouble(format)) {
     throw Error("invalid number format \"{}\": expected one %a, %e, %f or %g conversion", format);
   }
 }
 
 std::string NumberFormat::Apply(double number) const {
-  if (format_ == kDefaultNumberFormat || IsWhole(number)) return NumberText(number);
-  std::string text(static_cast<size_t>(std::snprintf(nullptr, 0, format_.c_str(), number)), '\0');
-  std::snprintf(text.data(), text.size() + 1, format_.c_str(), number);
+  std::string text;
+  AppendTo(text, number);
   return text;
+}
+
+void NumberFormat::AppendTo(std::string& out, double number) const {
+  if (is_default_ || IsWhole(number)) {
+    AppendNumberText(out, number);
+    return;
+  }
+  const size_t start = out.size();
+  const auto size = static_cast<size_t>(std::snprintf(nullptr, 0, format_.c_str(), number));
+  out.resize(start + size);
+  // snprintf ends its text with a zero byte, which the string holds room for past its end.
+  std::snprintf(out.data() + start, size + 1, format_.c_str(), number);
 }
 
 }  // namespace orvik::base

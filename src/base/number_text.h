@@ -14,6 +14,7 @@ bool IsWhole(double number);
 
 // The number as "%.14g" writes it, whatever the locale.
 std::string NumberText(double number);
+void AppendNumberText(std::string& out, double number);
 
 // The whole text as a decimal number, with an optional "-". Infinity and NaN are not numbers.
 std::optional<std::int64_t> ParseInteger(std::string_view text);
@@ -31,9 +32,12 @@ class NumberFormat {
 
   // Whole numbers keep the default form.
   std::string Apply(double number) const;
+  // The same, appended to `out`.
+  void AppendTo(std::string& out, double number) const;
 
  private:
   std::string format_{kDefaultNumberFormat};
+  bool is_default_ = true;
 };
 
 }  // namespace orvik::base

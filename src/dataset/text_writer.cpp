@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -184,7 +183,6 @@ class TextWriter {
       : state_(state),
         options_(options),
         dictionary_(options.dialect == Dialect::kDictionary),
-        default_format_(options.number_format.text() == base::kDefaultNumberFormat),
         nesting_(Nesting::Cycles::kAtLimit),
         out_(out) {}
 
@@ -268,16 +266,11 @@ class TextWriter {
   void WriteFraction(double number, const base::NumberFormat& format) {
     if (!dictionary_ && !std::isfinite(number)) {
       WriteNonFinite(number);
-    } else if (&format != &options_.number_format || default_format_ || base::IsWhole(number)) {
-      // As "%.14g" writes it.
-      std::array<char, 32> digits{};
-      const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number,
-                                         std::chars_format::general, 14);
-      out_.append(digits.data(), written.ptr);
     } else {
-      const std::string text = format.Apply(number);
+      const size_t start = out_.size();
+      format.AppendTo(out_, number);
       // The interpreter knows no unary plus, which the flag "+" writes.
-      out_.append(text, !dictionary_ && text.starts_with('+') ? 1 : 0);
+      if (!dictionary_ && out_.compare(start, 1, "+") == 0) out_.erase(start, 1);
     }
   }
 
@@ -496,7 +489,6 @@ class TextWriter {
   lua_State* state_;
   const TextOptions& options_;
   const bool dictionary_;
-  const bool default_format_;
   Nesting nesting_;
   // The keys of the tables being written, the innermost last.
   std::vector<Key> keys_;
