@@ -399,21 +399,21 @@ class TextWriter {
     table.empty = false;
     Indent(table.item_depth);
     const size_t key_start = out_.size();
+    size_t key_end = key_start;
     if (key != nullptr) {
       WriteKey(*key);
+      key_end = out_.size();
       const std::string_view separator = dictionary_ ? " : " : " = ";
       out_ += options_.layout == Layout::kCompact ? separator.substr(1, 1) : separator;
     }
-    const size_t key_end = out_.size();
     try {
       WriteValue(table.item_depth, table.item_registers, value_type);
     } catch (UnwritableNumber& fault) {
-      const std::string written = out_.substr(key_start, key_end - key_start);
-      const std::string_view name =
-          base::Strip(std::string_view(written).substr(0, written.find_last_not_of(" =") + 1));
+      // The key as written: a bare name, or in brackets.
+      const std::string name = out_.substr(key_start, key_end - key_start);
       fault.path.insert(0, key == nullptr        ? fmt::format("[{}]", position)
-                           : name.front() == '[' ? std::string(name)
-                                                 : "." + std::string(name));
+                           : name.front() == '[' ? name
+                                                 : "." + name);
       throw;
     }
   }
