@@ -16,13 +16,12 @@ namespace {
 
 using lua::Value;
 
-void HookRows(const Value& dataset, const Value& hooks) {
-  lua_State* state = dataset.context().raw();
-  hooks.Push(state);
-  dataset.Push(state);
-  for (lua_pushnil(state); lua_next(state, -2) != 0; lua_pop(state, 1)) {
+// Gives every table in the dataset below the hook record on top of the stack that record, and pops
+// both.
+void HookRows(lua_State* state) {
+  for (lua_pushnil(state); lua_next(state, -3) != 0; lua_pop(state, 1)) {
     if (!lua_istable(state, -1)) continue;
-    lua_pushvalue(state, -4);
+    lua_pushvalue(state, -3);
     lua_setmetatable(state, -2);
   }
   lua_pop(state, 2);
@@ -37,7 +36,25 @@ class FileReader {
         parser_(context, text, source, [this](std::string_view name) { PushResolved(name); }),
         scopes_(1) {}
 
-  Value Read() {
+  // Reads the whole text. With `seal`, the rows of the dataset that it answers are made read-only
+  // in the same pass that gives them the file's row hooks.
+  Value Read(bool seal) {
+    Value dataset = ReadAll();
+    if (seal && pending_hooks_ && pending_rows_ == dataset) {
+      PushRowsAndHooks();
+      SealRows(context_.raw(), -2, -1, &resolved_tables_);
+      lua_pop(context_.raw(), 2);
+      pending_hooks_ = {};
+      rows_sealed_ = true;
+    }
+    HookPendingRows();
+    return dataset;
+  }
+
+  bool rows_sealed() const { return rows_sealed_; }
+
+ private:
+  Value ReadAll() {
     while (!parser_.Accept("return")) {
       if (parser_.AtEnd()) parser_.Fail("the file does not return its dataset");
       ReadStatement();
@@ -53,7 +70,6 @@ class FileReader {
     return dataset;
   }
 
- private:
   void ReadStatement() {
     if (parser_.Accept(";")) return;
     const std::string_view word = parser_.ReadName();
@@ -101,6 +117,7 @@ class FileReader {
   void ReadAssignment(const Value& table) {
     const Value key = ReadIndex();
     if (!table.IsTable() || key.IsNil()) parser_.Fail("expected an assignment to a table's entry");
+    if (pending_hooks_ && table == pending_rows_) HookPendingRows();
     parser_.Expect("=");
     table.RawSet(key, parser_.ReadValue());
   }
@@ -137,7 +154,23 @@ class FileReader {
     parser_.Accept(";");
     if (guarded) ExpectBlockEnd();
     ExpectBlockEnd();
-    HookRows(LocalTable(name), row_hooks_);
+    // The rows get their hooks when the text is read, or before a later statement changes them;
+    // nothing in between looks at a row's hooks.
+    HookPendingRows();
+    pending_rows_ = LocalTable(name);
+    pending_hooks_ = row_hooks_;
+  }
+
+  void PushRowsAndHooks() {
+    pending_rows_.Push(context_.raw());
+    pending_hooks_.Push(context_.raw());
+  }
+
+  void HookPendingRows() {
+    if (!pending_hooks_) return;
+    PushRowsAndHooks();
+    HookRows(context_.raw());
+    pending_hooks_ = {};
   }
 
   Value ReadSetMetatable() {
@@ -180,7 +213,7 @@ class FileReader {
     if (local.IsNil()) parser_.Fail(fmt::format("\"{}\" is not set", name));
     const Value key = ReadIndex();
     local.Push(state);
-    if (key.IsNil()) return;
+    if (key.IsNil()) return NoteResolved(state);
     if (local.IsTable()) {
       key.Push(state);
       lua_rawget(state, -2);
@@ -190,6 +223,12 @@ class FileReader {
       lua_pushnil(state);
     }
     if (lua_isnil(state, -1)) parser_.Fail(fmt::format("{}[{}] is not set", name, key.ToText()));
+    NoteResolved(state);
+  }
+
+  // Only a table that a name gives can stand in two places.
+  void NoteResolved(lua_State* state) {
+    if (lua_istable(state, -1)) resolved_tables_.insert(lua_topointer(state, -1));
   }
 
   // The key of `[key]` or `.key`; nil when neither follows.
@@ -235,12 +274,17 @@ class FileReader {
   std::vector<std::unordered_map<std::string_view, Value>> scopes_;
   Value row_hooks_;
   int function_count_ = 0;
+  // The last row loop's table and hooks, until the rows get them.
+  Value pending_rows_;
+  Value pending_hooks_;
+  TableSet resolved_tables_;
+  bool rows_sealed_ = false;
 };
 
 }  // namespace
 
 Value ParseDatasetFile(lua::Context context, std::string_view text, const std::string& source) {
-  return FileReader(context, text, source).Read();
+  return FileReader(context, text, source).Read(false);
 }
 
 std::string DatasetFile(const std::string& folder, std::string_view name) {
@@ -262,8 +306,9 @@ Value ReadDataset(lua::Context context, const std::string& folder, std::string_v
   const std::string text = base::ReadFile(file);
   const lua::CollectorHold hold(context,
                                 4 * text.size());  // tables are about four times their text
-  Value dataset = ParseDatasetFile(context, text, file);
-  FinishDataset(dataset, name, file);
+  FileReader reader(context, text, file);
+  Value dataset = reader.Read(true);
+  FinishDataset(dataset, name, file, reader.rows_sealed());
   return dataset;
 }
 

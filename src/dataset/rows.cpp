@@ -60,47 +60,64 @@ void PushRow(lua_State* state, int fields, int names) {
   lua_setmetatable(state, -2);
 }
 
-void SealRows(const lua::Value& dataset) {
-  lua_State* state = dataset.context().raw();
+}  // namespace
+
+void SealRows(lua_State* state, int dataset, int hooks, const TableSet* maybe_shared) {
+  dataset = lua_absindex(state, dataset);
+  hooks = hooks == 0 ? 0 : lua_absindex(state, hooks);
   luaL_checkstack(state, LUA_MINSTACK, nullptr);
   const int names = lua_gettop(state) + 1;
   for (const char* name : {"__index", "__newindex", "__pairs", "__metatable"}) {
     lua_pushstring(state, name);
   }
-  dataset.Push(state);
-  const int rows = lua_gettop(state);
-  const int sealed = rows + 1;  // from fields to row: keys that shared a table share a row
-  const int key = rows + 2;
-  const int fields = rows + 4;
+  // From fields to row, so that keys that shared a table share a row; made when first needed.
+  lua_pushnil(state);
+  const int sealed = names + 4;
+  const int key = sealed + 1;
+  const int fields = sealed + 3;
 
-  int count = 0;
-  for (lua_pushnil(state); lua_next(state, rows) != 0; lua_pop(state, 1)) ++count;
-  lua_createtable(state, 0, count);
-  for (lua_pushnil(state); lua_next(state, rows) != 0; lua_settop(state, key)) {
+  for (lua_pushnil(state); lua_next(state, dataset) != 0; lua_settop(state, key)) {
     if (!lua_istable(state, -1)) continue;
-    PushOwnFields(state);
-    lua_pushvalue(state, key);
-    lua_pushvalue(state, fields);
-    if (lua_rawget(state, sealed) == LUA_TNIL) {
-      lua_pop(state, 1);
-      PushRow(state, fields, names);
-      lua_pushvalue(state, fields);
-      lua_pushvalue(state, -2);
-      lua_rawset(state, sealed);
+    if (hooks != 0) {
+      lua_pushvalue(state, hooks);
+      lua_setmetatable(state, -2);
     }
-    lua_rawset(state, rows);
+    if (maybe_shared == nullptr) PushOwnFields(state);
+    const bool shared = maybe_shared == nullptr || maybe_shared->contains(lua_topointer(state, -1));
+    if (maybe_shared != nullptr) lua_pushvalue(state, -1);
+    lua_pushvalue(state, key);
+    if (!shared) {
+      PushRow(state, fields, names);
+    } else {
+      if (lua_isnil(state, sealed)) {
+        lua_newtable(state);
+        lua_replace(state, sealed);
+      }
+      lua_pushvalue(state, fields);
+      if (lua_rawget(state, sealed) == LUA_TNIL) {
+        lua_pop(state, 1);
+        PushRow(state, fields, names);
+        lua_pushvalue(state, fields);
+        lua_pushvalue(state, -2);
+        lua_rawset(state, sealed);
+      }
+    }
+    lua_rawset(state, dataset);
   }
   lua_settop(state, names - 1);
 }
 
-}  // namespace
-
-void FinishDataset(const lua::Value& dataset, std::string_view name, std::string_view file) {
-  SealRows(dataset);
+void FinishDataset(const lua::Value& dataset, std::string_view name, std::string_view file,
+                   bool rows_sealed) {
+  if (!rows_sealed) {
+    lua_State* state = dataset.context().raw();
+    dataset.Push(state);
+    SealRows(state, -1, 0, nullptr);
+    lua_pop(state, 1);
+  }
   dataset.RawSet(kNameKey, name);
   dataset.RawSet(kSourceFileKey, file);
 }
-
 lua::Value OwnFields(const lua::Value& table) {
   lua_State* state = table.context().raw();
   table.Push(state);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <unordered_set>
 
 #include "orvik/lua/value.h"
 
@@ -11,9 +12,19 @@ namespace orvik::dataset {
 
 inline constexpr std::string_view kReadOnlyMessage = "Attempt to modify read-only table";
 
-// Makes what a dataset file answered a loaded dataset: its rows turn read-only, and it is told its
-// `__name` and `__sourcefile`.
-void FinishDataset(const lua::Value& dataset, std::string_view name, std::string_view file);
+// Tables known by their address, as lua_topointer gives it.
+using TableSet = std::unordered_set<const void*>;
+
+// Makes every table in the dataset at the stack index `dataset` a read-only row. With `hooks` (a
+// stack index, or 0 for none) each table first gets that hook record, as a dataset file's loop
+// gives it. Only the tables in `maybe_shared` may stand under several keys, and they are plain
+// tables; without the set any row may be shared, or already be read-only.
+void SealRows(lua_State* state, int dataset, int hooks, const TableSet* maybe_shared);
+
+// Makes what a dataset file answered a loaded dataset: its rows turn read-only, unless they already
+// are, and it is told its `__name` and `__sourcefile`.
+void FinishDataset(const lua::Value& dataset, std::string_view name, std::string_view file,
+                   bool rows_sealed = false);
 
 // What a table itself holds: a read-only row's own fields, or else the table. Only for reading.
 lua::Value OwnFields(const lua::Value& table);

@@ -21,7 +21,8 @@ constexpr size_t kNone = std::string_view::npos;
 bool StartsName(char c) { return base::IsAlpha(c) || c == '_'; }
 
 // Stores a table's items as they come to lie on the stack: a value, with or without a key. Up to
-// kMostWaiting of them wait there, so that nearly every table is made at its final size.
+// kMostWaiting of them wait there, so that nearly every table is made at its final size. Which
+// items have a key is written down only for a table that mixes both kinds.
 class TableBuilder {
  public:
   static constexpr int kMostWaiting = 1 << 17;
@@ -29,7 +30,7 @@ class TableBuilder {
   static constexpr int kBatch = 64;
   static constexpr int kStackPerBatch = 2 * kBatch + LUA_MINSTACK;
 
-  TableBuilder(lua_State* state, std::vector<bool>& keyed)
+  TableBuilder(lua_State* state, std::vector<char>& keyed)
       : state_(state), keyed_(keyed), first_(keyed.size()) {}
 
   lua_Integer list_length() const { return positional_; }
@@ -37,14 +38,14 @@ class TableBuilder {
   void AddPositional() {
     ++positional_;
     if (made_) return lua_rawseti(state_, -2, positional_);
-    keyed_.push_back(false);
+    if (keyed_count_ > 0) NoteKind(false);
     Wait();
   }
 
   void AddKeyed() {
     if (made_) return lua_rawset(state_, -3);
     ++keyed_count_;
-    keyed_.push_back(true);
+    if (positional_ > 0) NoteKind(true);
     Wait();
   }
 
@@ -54,11 +55,21 @@ class TableBuilder {
     lua_createtable(state_, positional_, keyed_count_);
     const int slots = positional_ + 2 * keyed_count_;
     const int table = lua_gettop(state_);
-    int slot = table - slots;
+    const int first_slot = table - slots;
+    if (keyed_count_ == 0) {
+      // The table goes below its items, which then leave the stack from the last one.
+      lua_rotate(state_, first_slot, 1);
+      for (lua_Integer position = positional_; position > 0; --position) {
+        lua_rawseti(state_, first_slot, position);
+      }
+      return;
+    }
+    const bool mixed = keyed_.size() > first_;
+    int slot = first_slot;
     lua_Integer position = 0;
-    for (size_t item = first_; item < keyed_.size(); ++item) {
+    for (int item = 0; item < positional_ + keyed_count_; ++item) {
       lua_pushvalue(state_, slot++);
-      if (keyed_[item]) {
+      if (!mixed || keyed_[first_ + static_cast<size_t>(item)] != 0) {
         lua_pushvalue(state_, slot++);
         lua_rawset(state_, table);
       } else {
@@ -66,20 +77,27 @@ class TableBuilder {
       }
     }
     keyed_.resize(first_);
-    if (slots == 0) return;
-    lua_copy(state_, table, table - slots);
-    lua_settop(state_, table - slots);
+    lua_copy(state_, table, first_slot);
+    lua_settop(state_, first_slot);
   }
 
  private:
+  int Waiting() const { return positional_ + keyed_count_; }
+
+  // The first item of the second kind writes down the kind of those before it.
+  void NoteKind(bool keyed) {
+    if (keyed_.size() == first_) keyed_.insert(keyed_.end(), Waiting() - 1, keyed ? 0 : 1);
+    keyed_.push_back(keyed ? 1 : 0);
+  }
+
   void Wait() {
-    const size_t waiting = keyed_.size() - first_;
+    const int waiting = Waiting();
     if (waiting == kMostWaiting) return Finish();
     if (waiting % kBatch == 0 && !lua_checkstack(state_, kStackPerBatch)) Finish();
   }
 
   lua_State* state_;
-  std::vector<bool>& keyed_;
+  std::vector<char>& keyed_;
   size_t first_;
   int positional_ = 0;
   int keyed_count_ = 0;
@@ -315,6 +333,7 @@ void TextParser::PushNumber() {
   if (negative) rest_.remove_prefix(1);
   if (const char first = Peek(); !base::IsDigit(first) && first != '.') FailExpecting("a number");
 
+  if (PushShortInteger(negative)) return;
   const char* const end = rest_.data() + rest_.size();
   const auto reads_as = [this, end](auto& number) {
     const auto [stop, error] = std::from_chars(rest_.data(), end, number);
@@ -326,18 +345,37 @@ void TextParser::PushNumber() {
   };
   // As in the interpreter, digits that overflow an integer make a float.
   if (lua_Integer integer = 0; reads_as(integer)) {
-    if (numbers_ == NumberForms::kWithNonFinite && integer <= 1 && ReadZeroDivisor()) {
-      const double quotient = static_cast<double>(integer) / 0.0;
-      lua_pushnumber(state_, negative ? -quotient : quotient);
-    } else {
-      lua_pushinteger(state_, negative ? -integer : integer);
-    }
+    PushWhole(integer, negative);
   } else if (double number = 0; reads_as(number)) {
     lua_pushnumber(state_, negative ? -number : number);
   } else if (rest_.starts_with("0x") || rest_.starts_with("0X")) {
     PushHexadecimal(negative);
   } else {
     FailExpecting("a finite decimal number");
+  }
+}
+
+// Most numbers are short whole ones: up to 18 digits cannot overflow, and need no general reading.
+bool TextParser::PushShortInteger(bool negative) {
+  constexpr size_t kSafeDigits = 18;
+  const size_t most = std::min(rest_.size(), kSafeDigits);
+  lua_Integer integer = 0;
+  size_t size = 0;
+  for (; size < most && base::IsDigit(rest_[size]); ++size)
+    integer = integer * 10 + (rest_[size] - '0');
+  if (size == 0 || size == most) return false;
+  if (const char next = rest_[size]; base::IsNameByte(next) || next == '.') return false;
+  rest_.remove_prefix(size);
+  PushWhole(integer, negative);
+  return true;
+}
+
+void TextParser::PushWhole(lua::Integer integer, bool negative) {
+  if (numbers_ == NumberForms::kWithNonFinite && integer <= 1 && ReadZeroDivisor()) {
+    const double quotient = static_cast<double>(integer) / 0.0;
+    lua_pushnumber(state_, negative ? -quotient : quotient);
+  } else {
+    lua_pushinteger(state_, negative ? -integer : integer);
   }
 }
 

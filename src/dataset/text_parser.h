@@ -58,6 +58,8 @@ class TextParser {
   lua::Integer PushBracketedKey();
   void PushBareKey(std::string_view name);
   void PushNumber();
+  bool PushShortInteger(bool negative);
+  void PushWhole(lua::Integer integer, bool negative);
   bool ReadZeroDivisor();
   void PushHexadecimal(bool negative);
   void PushString();
@@ -79,7 +81,7 @@ class TextParser {
   int names_ = 0;
   std::array<std::string_view, kNamesKept> name_texts_{};
   // Which of the items waiting on the stack have a key, for all tables being read.
-  std::vector<bool> keyed_;
+  std::vector<char> keyed_;
 };
 
 // The one value that `text` spells. Throws base::Error when it is anything else.
