@@ -104,6 +104,23 @@ class TableBuilder {
   bool made_ = false;
 };
 
+// What each byte is to the scanner, looked up rather than worked out on every byte.
+enum ByteKind : std::uint8_t { kOther = 0, kSpace = 1, kNameByte = 2 };
+
+constexpr std::array<std::uint8_t, 256> kByteKinds = [] {
+  std::array<std::uint8_t, 256> kinds{};
+  for (size_t byte = 0; byte < kinds.size(); ++byte) {
+    const char c = static_cast<char>(byte);
+    if (base::IsSpace(c)) kinds[byte] = kSpace;
+    if (base::IsNameByte(c)) kinds[byte] = kNameByte;
+  }
+  return kinds;
+}();
+
+constexpr bool Is(char c, ByteKind kind) {
+  return kByteKinds[static_cast<unsigned char>(c)] == kind;
+}
+
 // FNV-1a.
 size_t HashOf(std::string_view text) {
   std::uint32_t hash = 2166136261U;
@@ -189,11 +206,13 @@ void TextParser::Fail(std::string_view problem) const {
 
 inline char TextParser::Peek() {
   while (true) {
-    const auto token = std::ranges::find_if_not(rest_, [](char c) { return base::IsSpace(c); });
-    rest_ = {token, rest_.end()};
-    if (rest_.empty()) return '\0';
-    if (*token != '-' || !rest_.starts_with("--")) [[likely]] {
-      return *token;
+    const char* at = rest_.data();
+    const char* const end = at + rest_.size();
+    while (at != end && Is(*at, kSpace)) ++at;
+    rest_ = {at, end};
+    if (at == end) return '\0';
+    if (*at != '-' || !rest_.starts_with("--")) [[likely]] {
+      return *at;
     }
     SkipComment();
   }
@@ -213,7 +232,7 @@ void TextParser::SkipComment() {
 
 std::string_view TextParser::TakeWord() {
   size_t size = 0;
-  while (size < rest_.size() && base::IsNameByte(rest_[size])) ++size;
+  while (size < rest_.size() && Is(rest_[size], kNameByte)) ++size;
   const std::string_view word = rest_.substr(0, size);
   rest_.remove_prefix(size);
   return word;
@@ -358,14 +377,13 @@ void TextParser::PushNumber() {
 // Most numbers are short whole ones: up to 18 digits cannot overflow, and need no general reading.
 bool TextParser::PushShortInteger(bool negative) {
   constexpr size_t kSafeDigits = 18;
-  const size_t most = std::min(rest_.size(), kSafeDigits);
+  const char* const start = rest_.data();
+  const char* const stop = start + std::min(rest_.size(), kSafeDigits);
   lua_Integer integer = 0;
-  size_t size = 0;
-  for (; size < most && base::IsDigit(rest_[size]); ++size)
-    integer = integer * 10 + (rest_[size] - '0');
-  if (size == 0 || size == most) return false;
-  if (const char next = rest_[size]; base::IsNameByte(next) || next == '.') return false;
-  rest_.remove_prefix(size);
+  const char* at = start;
+  for (; at != stop && base::IsDigit(*at); ++at) integer = integer * 10 + (*at - '0');
+  if (at == start || at == stop || Is(*at, kNameByte) || *at == '.') return false;
+  rest_.remove_prefix(static_cast<size_t>(at - start));
   PushWhole(integer, negative);
   return true;
 }

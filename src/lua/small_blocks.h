@@ -22,7 +22,7 @@ class SmallBlocks {
 
  private:
   static constexpr size_t kGranule = 16;
-  static constexpr size_t kLargest = 256;
+  static constexpr size_t kLargest = 1024;
   static constexpr size_t kChunk = size_t{1} << 20;
 
   static bool IsSmall(size_t size) { return size <= kLargest; }
