@@ -1,5 +1,7 @@
 #include "orvik/dataset/file_reader.h"
 
+#include <array>
+#include <functional>
 #include <unordered_map>
 
 #include "orvik/base/bytes.h"
@@ -77,8 +79,10 @@ class FileReader {
       ReadLocal();
     } else if (word == "do") {
       scopes_.emplace_back();
+      ForgetFoundLocals();
     } else if (word == "end" && scopes_.size() > 1) {
       scopes_.pop_back();
+      ForgetFoundLocals();
     } else if (word == "for") {
       ReadRowLoop();
     } else if (word == "setmetatable") {
@@ -103,6 +107,7 @@ class FileReader {
       value = parser_.ReadValue();
     }
     scopes_.back()[name] = std::move(value);
+    ForgetFoundLocals();  // the new one may hide one that was found
   }
 
   // `function hooks.name() ... end` or `function hooks:name() ... end`, after its first word.
@@ -228,7 +233,10 @@ class FileReader {
 
   // Only a table that a name gives can stand in two places.
   void NoteResolved(lua_State* state) {
-    if (lua_istable(state, -1)) resolved_tables_.insert(lua_topointer(state, -1));
+    if (!lua_istable(state, -1)) return;
+    const void* table = lua_topointer(state, -1);
+    if (table != last_resolved_) resolved_tables_.insert(table);
+    last_resolved_ = table;
   }
 
   // The key of `[key]` or `.key`; nil when neither follows.
@@ -246,12 +254,21 @@ class FileReader {
     return table;
   }
 
+  // The rows name the same few shared tables over and over, so the locals found last are kept by
+  // their names' texts. A map's entries stay where they are until their scope ends.
   Value& Local(std::string_view name) {
+    FoundLocal& kept = found_locals_[std::hash<std::string_view>()(name) % found_locals_.size()];
+    if (kept.value != nullptr && kept.name == name) return *kept.value;
     for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
-      if (const auto found = scope->find(name); found != scope->end()) return found->second;
+      if (const auto found = scope->find(name); found != scope->end()) {
+        kept = {found->first, &found->second};
+        return found->second;
+      }
     }
     parser_.Fail(fmt::format("unknown name \"{}\"", name));
   }
+
+  void ForgetFoundLocals() { found_locals_.fill({}); }
 
   const Value& LocalTable(std::string_view name) {
     const Value& local = Local(name);
@@ -272,12 +289,18 @@ class FileReader {
   lua::Context context_;
   TextParser parser_;
   std::vector<std::unordered_map<std::string_view, Value>> scopes_;
+  struct FoundLocal {
+    std::string_view name;
+    Value* value = nullptr;
+  };
+  std::array<FoundLocal, 64> found_locals_{};
   Value row_hooks_;
   int function_count_ = 0;
   // The last row loop's table and hooks, until the rows get them.
   Value pending_rows_;
   Value pending_hooks_;
   TableSet resolved_tables_;
+  const void* last_resolved_ = nullptr;
   bool rows_sealed_ = false;
 };
 

@@ -349,8 +349,10 @@ void TextParser::PushName(std::string_view name) {
 
 void TextParser::PushNumber() {
   const bool negative = rest_.front() == '-';
-  if (negative) rest_.remove_prefix(1);
-  if (const char first = Peek(); !base::IsDigit(first) && first != '.') FailExpecting("a number");
+  if (negative) {
+    rest_.remove_prefix(1);
+    if (const char first = Peek(); !base::IsDigit(first) && first != '.') FailExpecting("a number");
+  }
 
   if (PushShortInteger(negative)) return;
   const char* const end = rest_.data() + rest_.size();
