@@ -30,10 +30,14 @@ class TableBuilder {
   static constexpr int kBatch = 64;
   static constexpr int kStackPerBatch = 2 * kBatch + LUA_MINSTACK;
 
-  TableBuilder(lua_State* state, std::vector<char>& keyed)
-      : state_(state), keyed_(keyed), first_(keyed.size()) {}
+  // With a guess of its size, the table is made at once and takes its items as they come.
+  TableBuilder(lua_State* state, std::vector<char>& keyed, const TableShape* guess)
+      : state_(state), keyed_(keyed), first_(keyed.size()), made_(guess != nullptr) {
+    if (made_) lua_createtable(state_, guess->positional, guess->keyed);
+  }
 
   lua_Integer list_length() const { return positional_; }
+  TableShape shape() const { return {positional_, keyed_count_}; }
 
   void AddPositional() {
     ++positional_;
@@ -43,8 +47,8 @@ class TableBuilder {
   }
 
   void AddKeyed() {
-    if (made_) return lua_rawset(state_, -3);
     ++keyed_count_;
+    if (made_) return lua_rawset(state_, -3);
     if (positional_ > 0) NoteKind(true);
     Wait();
   }
@@ -91,7 +95,7 @@ class TableBuilder {
   }
 
   void Wait() {
-    const int waiting = Waiting();
+    const int waiting = Waiting();  // only before the table is made
     if (waiting == kMostWaiting) return Finish();
     if (waiting % kBatch == 0 && !lua_checkstack(state_, kStackPerBatch)) Finish();
   }
@@ -282,7 +286,12 @@ void TextParser::PushNamed(std::string_view name) {
 void TextParser::PushTable() {
   Descend();
   rest_.remove_prefix(1);
-  TableBuilder table(state_, keyed_);
+  // Tables side by side inside one table tend to be alike, rows above all, so each is made the size
+  // of the last one at its depth and grows when it must. The outermost waits for its items.
+  const size_t depth = depth_;
+  if (shapes_.size() <= depth) shapes_.resize(depth + 1);
+  const bool guessed = depth > 1 && shapes_[depth].has_value();
+  TableBuilder table(state_, keyed_, guessed ? &*shapes_[depth] : nullptr);
   lua_Integer lowest_index = std::numeric_limits<lua_Integer>::max();
   for (char next = Peek(); next != '}'; next = Peek()) {
     if (next == '[') {
@@ -313,6 +322,7 @@ void TextParser::PushTable() {
   }
   rest_.remove_prefix(1);
   table.Finish();
+  shapes_[depth] = table.shape();
   --depth_;
 }
 

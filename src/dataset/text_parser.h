@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,12 @@
 #include "orvik/lua/context.h"
 
 namespace orvik::dataset {
+
+// How many items of each kind a table holds.
+struct TableShape {
+  int positional = 0;
+  int keyed = 0;
+};
 
 // Besides the numerals, table text writes infinities and NaN as 1/0, -1/0 and 0/0.
 enum class NumberForms { kFinite, kWithNonFinite };
@@ -82,6 +89,8 @@ class TextParser {
   std::array<std::string_view, kNamesKept> name_texts_{};
   // Which of the items waiting on the stack have a key, for all tables being read.
   std::vector<char> keyed_;
+  // The last table read at each depth.
+  std::vector<std::optional<TableShape>> shapes_;
 };
 
 // The one value that `text` spells. Throws base::Error when it is anything else.
