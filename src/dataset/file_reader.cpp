@@ -79,7 +79,6 @@ class FileReader {
       ReadLocal();
     } else if (word == "do") {
       scopes_.emplace_back();
-      ForgetFoundLocals();
     } else if (word == "end" && scopes_.size() > 1) {
       scopes_.pop_back();
       ForgetFoundLocals();
@@ -107,7 +106,7 @@ class FileReader {
       value = parser_.ReadValue();
     }
     scopes_.back()[name] = std::move(value);
-    ForgetFoundLocals();  // the new one may hide one that was found
+    FoundLocalOf(name) = {};  // the new one may hide one that was found
   }
 
   // `function hooks.name() ... end` or `function hooks:name() ... end`, after its first word.
@@ -257,7 +256,7 @@ class FileReader {
   // The rows name the same few shared tables over and over, so the locals found last are kept by
   // their names' texts. A map's entries stay where they are until their scope ends.
   Value& Local(std::string_view name) {
-    FoundLocal& kept = found_locals_[std::hash<std::string_view>()(name) % found_locals_.size()];
+    FoundLocal& kept = FoundLocalOf(name);
     if (kept.value != nullptr && kept.name == name) return *kept.value;
     for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
       if (const auto found = scope->find(name); found != scope->end()) {
@@ -266,6 +265,15 @@ class FileReader {
       }
     }
     parser_.Fail(fmt::format("unknown name \"{}\"", name));
+  }
+
+  struct FoundLocal {
+    std::string_view name;
+    Value* value = nullptr;
+  };
+
+  FoundLocal& FoundLocalOf(std::string_view name) {
+    return found_locals_[std::hash<std::string_view>()(name) % found_locals_.size()];
   }
 
   void ForgetFoundLocals() { found_locals_.fill({}); }
@@ -289,10 +297,6 @@ class FileReader {
   lua::Context context_;
   TextParser parser_;
   std::vector<std::unordered_map<std::string_view, Value>> scopes_;
-  struct FoundLocal {
-    std::string_view name;
-    Value* value = nullptr;
-  };
   std::array<FoundLocal, 64> found_locals_{};
   Value row_hooks_;
   int function_count_ = 0;
