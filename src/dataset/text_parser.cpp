@@ -125,11 +125,10 @@ constexpr bool Is(char c, ByteKind kind) {
   return kByteKinds[static_cast<unsigned char>(c)] == kind;
 }
 
-// FNV-1a.
-size_t HashOf(std::string_view text) {
-  std::uint32_t hash = 2166136261U;
-  for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
-  return hash;
+// FNV-1a, which the scanner works out on a word as it reads it.
+constexpr std::uint32_t kHashStart = 2166136261U;
+constexpr std::uint32_t HashStep(std::uint32_t hash, char byte) {
+  return (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
 }
 
 }  // namespace
@@ -235,10 +234,13 @@ void TextParser::SkipComment() {
 }
 
 std::string_view TextParser::TakeWord() {
+  std::uint32_t hash = kHashStart;
   size_t size = 0;
-  while (size < rest_.size() && Is(rest_[size], kNameByte)) ++size;
+  for (; size < rest_.size() && Is(rest_[size], kNameByte); ++size)
+    hash = HashStep(hash, rest_[size]);
   const std::string_view word = rest_.substr(0, size);
   rest_.remove_prefix(size);
+  word_hash_ = hash;
   return word;
 }
 
@@ -337,13 +339,14 @@ lua::Integer TextParser::PushBracketedKey() {
   return type == LUA_TNUMBER ? lua_tointeger(state_, -1) : 0;
 }
 
+// `name` is the word read last.
 void TextParser::PushBareKey(std::string_view name) {
   rest_.remove_prefix(1);
-  PushName(name);
+  PushName(name, word_hash_);
 }
 
-void TextParser::PushName(std::string_view name) {
-  const size_t slot = HashOf(name) % kNamesKept;
+void TextParser::PushName(std::string_view name, std::uint32_t hash) {
+  const size_t slot = hash % kNamesKept;
   const auto position = static_cast<lua_Integer>(slot) + 1;
   if (names_ != 0 && name_texts_[slot] == name) {
     lua_rawgeti(state_, names_, position);

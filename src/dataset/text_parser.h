@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -74,7 +75,7 @@ class TextParser {
 
   // Names repeat on every row, so each is made a string once, and found again by its text.
   static constexpr size_t kNamesKept = 128;
-  void PushName(std::string_view name);
+  void PushName(std::string_view name, std::uint32_t hash);
 
   lua_State* state_;
   std::string_view text_;
@@ -87,6 +88,7 @@ class TextParser {
   lua::Value name_strings_;
   int names_ = 0;
   std::array<std::string_view, kNamesKept> name_texts_{};
+  std::uint32_t word_hash_ = 0;  // of the word that TakeWord read last
   // Which of the items waiting on the stack have a key, for all tables being read.
   std::vector<char> keyed_;
   // The last table read at each depth.
