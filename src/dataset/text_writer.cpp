@@ -297,32 +297,59 @@ class TextWriter {
 
     out_ += '{';
     BreakLine();
-    lua_Integer length = 0;
-    while (!crowded) {
-      const int type = lua_rawgeti(state_, table.index, length + 1);
-      if (type == LUA_TNIL) break;
-      ++length;
-      if (type != LUA_TFUNCTION) WriteItem(table, nullptr, type, length);
-      lua_pop(state_, 1);
-    }
-    lua_settop(state_, table.index);
-    WriteKeyedItems(table, length);
+    WriteItems(table, crowded);
     if (!table.empty) {
       if (dictionary_) out_ += ',';
       BreakLine();
     }
     Indent(depth);
     out_ += '}';
-    lua_settop(state_, hooked ? table.index - 1 : table.index);
+    if (hooked) lua_pop(state_, 1);
     --open_tables_;
   }
 
-  // One pass of lua_next, which leaves each value on the stack for the sorted keys to find.
-  void WriteKeyedItems(OpenTable& table, lua_Integer length) {
+  // The one pass of lua_next meets the list first where the table holds it as an array, so list
+  // items are written as they come for as long as they come in order, and a plain list needs no
+  // other reads. Where the pass strays from that, the list is read on by index and the pass goes
+  // on with the other keys.
+  void WriteItems(OpenTable& table, bool crowded) {
+    lua_Integer length = 0;
+    lua_pushnil(state_);
+    if (crowded) {
+      WriteKeyedItems(table, length, false);
+      return;
+    }
+    while (true) {
+      if (lua_next(state_, table.index) == 0) return;
+      if (!lua_isinteger(state_, -2) || lua_tointeger(state_, -2) != length + 1) break;
+      ++length;
+      WriteListItem(table, lua_type(state_, -1), length);
+    }
+    // The list may go on where the pass has not been yet; the entry it stopped at waits.
+    while (true) {
+      const int type = lua_rawgeti(state_, table.index, length + 1);
+      if (type == LUA_TNIL) break;
+      ++length;
+      WriteListItem(table, type, length);
+    }
+    lua_pop(state_, 1);
+    WriteKeyedItems(table, length, true);
+  }
+
+  // Of the value on top of the stack, which it pops.
+  void WriteListItem(OpenTable& table, int type, lua_Integer position) {
+    if (type != LUA_TFUNCTION) WriteItem(table, nullptr, type, position);
+    lua_pop(state_, 1);
+  }
+
+  // The rest of the pass of lua_next, from the entry on top of the stack when `met` is set, else
+  // from the key on top. The pass leaves each value on the stack for the sorted keys to find.
+  void WriteKeyedItems(OpenTable& table, lua_Integer length, bool met) {
     const size_t first = keys_.size();
     std::vector<lua::Entry> unwritable;
     bool keeping = true;
-    for (lua_pushnil(state_); lua_next(state_, table.index) != 0;) {
+    for (bool more = met || lua_next(state_, table.index) != 0; more;
+         more = lua_next(state_, table.index) != 0) {
       const int key_type = lua_type(state_, -2);
       const int value_type = lua_type(state_, -1);
       if (value_type == LUA_TFUNCTION ||
@@ -377,6 +404,7 @@ class TextWriter {
       WriteItem(table, &placeholder, lua_type(state_, -1));
       lua_pop(state_, 1);
     }
+    lua_settop(state_, table.index);
   }
 
   void PushKey(const Key& key) {
