@@ -75,23 +75,75 @@ constexpr EscapeLetters EscapesOf(Dialect dialect) {
 constexpr EscapeLetters kLuaEscapes = EscapesOf(Dialect::kTableText);
 constexpr EscapeLetters kDictionaryEscapes = EscapesOf(Dialect::kDictionary);
 
-// Copies the runs between escapes whole.
-void AppendQuoted(std::string& out, std::string_view text, Dialect dialect) {
+// The text as it is written, over what the string held, which is room already made. An item makes
+// its room once and then stores its bytes, where appending to the string checks its room at every
+// step. Room is made a step at a time, no larger than the text so far, so that little of it is
+// cleared only to be written over, and a short text keeps no more room than it needs.
+class TextOut {
+ public:
+  explicit TextOut(std::string& text)
+      : text_(text), at_(text.data()), end_(text.data() + text.size()) {}
+  TextOut(const TextOut&) = delete;
+  TextOut& operator=(const TextOut&) = delete;
+  // Cuts the string to the text written.
+  ~TextOut() { text_.resize(size()); }
+
+  size_t size() const { return static_cast<size_t>(at_ - text_.data()); }
+  std::string_view View(size_t start, size_t count) const { return {text_.data() + start, count}; }
+
+  // Room for `count` bytes more, at the returned position, which Advance moves past.
+  char* Room(size_t count) {
+    if (static_cast<size_t>(end_ - at_) < count) Grow(count);
+    return at_;
+  }
+  void Advance(char* end) { at_ = end; }
+
+  TextOut& operator+=(char byte) {
+    *Room(1) = byte;
+    ++at_;
+    return *this;
+  }
+  TextOut& operator+=(std::string_view bytes) {
+    at_ = std::copy(bytes.begin(), bytes.end(), Room(bytes.size()));
+    return *this;
+  }
+  void Repeat(size_t count, char byte) { at_ = std::fill_n(Room(count), count, byte); }
+
+ private:
+  static constexpr size_t kStep = size_t{32} << 10;
+
+  void Grow(size_t count) {
+    const size_t used = size();
+    text_.resize(used + std::max(count, std::min(used, kStep)));
+    at_ = text_.data() + used;
+    end_ = text_.data() + text_.size();
+  }
+
+  std::string& text_;
+  char* at_;
+  char* end_;
+};
+
+// Copies the runs between escapes whole, into room made for the worst case.
+void AppendQuoted(TextOut& out, std::string_view text, Dialect dialect) {
   const bool dictionary = dialect == Dialect::kDictionary;
   const EscapeLetters& escapes = dictionary ? kDictionaryEscapes : kLuaEscapes;
   const char quote = dictionary ? '\'' : '"';
-  out += quote;
+  char* at = out.Room(2 * text.size() + 2);
+  *at++ = quote;
   size_t run = 0;
-  for (size_t at = 0; at < text.size(); ++at) {
-    const char letter = escapes[static_cast<unsigned char>(text[at])];
+  for (size_t index = 0; index < text.size(); ++index) {
+    const char letter = escapes[static_cast<unsigned char>(text[index])];
     if (letter == 0) continue;
-    out.append(text, run, at - run);
-    out += '\\';
-    out += letter;
-    run = at + 1;
+    at = std::copy(text.begin() + static_cast<std::ptrdiff_t>(run),
+                   text.begin() + static_cast<std::ptrdiff_t>(index), at);
+    *at++ = '\\';
+    *at++ = letter;
+    run = index + 1;
   }
-  out.append(text, run);
-  out += quote;
+  at = std::copy(text.begin() + static_cast<std::ptrdiff_t>(run), text.end(), at);
+  *at++ = quote;
+  out.Advance(at);
 }
 
 // A number or string key of the table being written. The string is the interpreter's own, which
@@ -179,7 +231,7 @@ struct UnwritableNumber : std::exception {
 // Works on the value on top of the stack, and leaves the stack as it found it.
 class TextWriter {
  public:
-  TextWriter(lua_State* state, const TextOptions& options, std::string& out)
+  TextWriter(lua_State* state, const TextOptions& options, TextOut& out)
       : state_(state),
         options_(options),
         dictionary_(options.dialect == Dialect::kDictionary),
@@ -259,7 +311,7 @@ class TextWriter {
       out_ += kLeastInteger;
     } else {
       const fmt::format_int digits(integer);
-      out_.append(digits.data(), digits.size());
+      out_ += std::string_view(digits.data(), digits.size());
     }
   }
 
@@ -267,10 +319,10 @@ class TextWriter {
     if (!dictionary_ && !std::isfinite(number)) {
       WriteNonFinite(number);
     } else {
-      const size_t start = out_.size();
-      format.AppendTo(out_, number);
+      number_.clear();
+      format.AppendTo(number_, number);
       // The interpreter knows no unary plus, which the flag "+" writes.
-      if (!dictionary_ && out_.compare(start, 1, "+") == 0) out_.erase(start, 1);
+      out_ += std::string_view(number_).substr(!dictionary_ && number_.starts_with('+') ? 1 : 0);
     }
   }
 
@@ -438,7 +490,7 @@ class TextWriter {
       WriteValue(table.item_depth, table.item_registers, value_type);
     } catch (UnwritableNumber& fault) {
       // The key as written: a bare name, or in brackets.
-      const std::string name = out_.substr(key_start, key_end - key_start);
+      const std::string name(out_.View(key_start, key_end - key_start));
       fault.path.insert(0, key == nullptr        ? fmt::format("[{}]", position)
                            : name.front() == '[' ? name
                                                  : "." + name);
@@ -507,7 +559,7 @@ class TextWriter {
 
   void Indent(int depth) {
     if (options_.layout == Layout::kCompact) return;
-    out_.append(static_cast<size_t>(depth) * (dictionary_ ? 4 : 1), dictionary_ ? ' ' : '\t');
+    out_.Repeat(static_cast<size_t>(depth) * (dictionary_ ? 4 : 1), dictionary_ ? ' ' : '\t');
   }
 
   void BreakLine() {
@@ -522,7 +574,9 @@ class TextWriter {
   std::vector<Key> keys_;
   std::array<const char*, 64> bare_keys_{};
   int open_tables_ = 0;
-  std::string& out_;
+  TextOut& out_;
+  // A number as the format writes it, before it joins the text.
+  std::string number_;
 };
 
 }  // namespace
@@ -530,11 +584,11 @@ class TextWriter {
 void WriteText(lua::Context context, const lua::Value& value, const TextOptions& options,
                std::string& text) {
   lua_State* state = context.raw();
-  text.clear();
+  TextOut out(text);
   try {
     lua::DropPushedOnThrow(state, [&] {
       value.Push(state);
-      TextWriter(state, options, text).Write();
+      TextWriter(state, options, out).Write();
       lua_pop(state, 1);
     });
   } catch (const UnwritableNumber& fault) {
@@ -552,7 +606,10 @@ std::string WriteText(lua::Context context, const lua::Value& value, const TextO
 
 std::string EncodeEscapeString(std::string_view text, Dialect dialect) {
   std::string literal;
-  AppendQuoted(literal, text, dialect);
+  {
+    TextOut out(literal);
+    AppendQuoted(out, text, dialect);
+  }
   return literal;
 }
 
