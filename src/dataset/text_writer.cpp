@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <limits>
 #include <string>
@@ -228,6 +229,44 @@ struct UnwritableNumber : std::exception {
   std::string path;
 };
 
+// The tables being written, by the stack slots that hold them while they are open, which spares
+// reading each one's identity on the way in. Only at the depth limit are the identities compared,
+// by Nesting, to tell a cycle from a nesting too deep.
+class OpenTables {
+ public:
+  explicit OpenTables(lua_State* state) : state_(state) {}
+
+  // The stay of the table in `slot`, for the scope of this object. Throws as Nesting does.
+  class Level {
+   public:
+    Level(OpenTables& open, int slot) : open_(open) {
+      if (open_.count_ == open_.slots_.size()) open_.Refuse(slot);
+      open_.slots_[open_.count_++] = slot;
+    }
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+    ~Level() { --open_.count_; }
+
+   private:
+    OpenTables& open_;
+  };
+
+ private:
+  // Throws, for a table to be entered inside of as many as may be open.
+  void Refuse(int slot) const {
+    Nesting nesting(Nesting::Cycles::kAtLimit);
+    std::deque<Nesting::Level> levels;
+    for (const int open : slots_) levels.emplace_back(nesting, lua_topointer(state_, open));
+    const Nesting::Level deeper(nesting, lua_topointer(state_, slot));
+    // Not reached, as Nesting has thrown; it keeps the slots in bounds all the same.
+    RequireRoomBelow(count_);
+  }
+
+  lua_State* state_;
+  std::array<int, kMaxNesting> slots_{};
+  size_t count_ = 0;
+};
+
 // Works on the value on top of the stack, and leaves the stack as it found it.
 class TextWriter {
  public:
@@ -235,7 +274,7 @@ class TextWriter {
       : state_(state),
         options_(options),
         dictionary_(options.dialect == Dialect::kDictionary),
-        nesting_(Nesting::Cycles::kAtLimit),
+        open_(state),
         out_(out) {}
 
   void Write() {
@@ -336,7 +375,8 @@ class TextWriter {
     // Beside many shared tables, a long list may not fit the registers. Items with keys are stored
     // one by one, and mean the same.
     const bool crowded = registers != kPlenty && RegistersNeeded() > registers;
-    const Nesting::Level level(nesting_, lua_topointer(state_, -1));
+    const int slot = lua_gettop(state_);
+    const OpenTables::Level level(open_, slot);
     // A table takes a few slots while its items are written; room for four is made at every fourth.
     if (open_tables_++ % 4 == 0) luaL_checkstack(state_, 4 * LUA_MINSTACK, nullptr);
     // Only a table with hooks may be a row, whose fields lie elsewhere.
@@ -345,7 +385,7 @@ class TextWriter {
       lua_pop(state_, 1);
       PushOwnFields(state_);
     }
-    OpenTable table{lua_gettop(state_), depth + 1, crowded ? registers - 2 : kPlenty};
+    OpenTable table{hooked ? slot + 1 : slot, depth + 1, crowded ? registers - 2 : kPlenty};
 
     out_ += '{';
     BreakLine();
@@ -533,7 +573,7 @@ class TextWriter {
       lua_pop(state_, 1);
       return kForPlainValue;
     }
-    const Nesting::Level level(nesting_, lua_topointer(state_, -1));
+    const OpenTables::Level level(open_, lua_gettop(state_));
     luaL_checkstack(state_, LUA_MINSTACK, nullptr);
     PushOwnFields(state_);
     const int table = lua_gettop(state_);
@@ -569,7 +609,7 @@ class TextWriter {
   lua_State* state_;
   const TextOptions& options_;
   const bool dictionary_;
-  Nesting nesting_;
+  OpenTables open_;
   // The keys of the tables being written, the innermost last.
   std::vector<Key> keys_;
   std::array<const char*, 64> bare_keys_{};
