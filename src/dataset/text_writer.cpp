@@ -125,6 +125,22 @@ class TextOut {
   char* end_;
 };
 
+// The room of a string, taken for the scope of this object and given back after, so that a write
+// that a hook or a finalizer starts meanwhile into the same string finds none to write over.
+class TakenRoom {
+ public:
+  explicit TakenRoom(std::string& text) : text_(text) { room_.swap(text_); }
+  TakenRoom(const TakenRoom&) = delete;
+  TakenRoom& operator=(const TakenRoom&) = delete;
+  ~TakenRoom() { text_.swap(room_); }
+
+  std::string& room() { return room_; }
+
+ private:
+  std::string& text_;
+  std::string room_;
+};
+
 // Copies the runs between escapes whole, into room made for the worst case.
 void AppendQuoted(TextOut& out, std::string_view text, Dialect dialect) {
   const bool dictionary = dialect == Dialect::kDictionary;
@@ -624,7 +640,8 @@ class TextWriter {
 void WriteText(lua::Context context, const lua::Value& value, const TextOptions& options,
                std::string& text) {
   lua_State* state = context.raw();
-  TextOut out(text);
+  TakenRoom taken(text);
+  TextOut out(taken.room());
   try {
     lua::DropPushedOnThrow(state, [&] {
       value.Push(state);

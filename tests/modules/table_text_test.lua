@@ -40,6 +40,24 @@ check.case("values, keys and their order", function()
   local shared = {}
   check.equal(write({ shared, "x" }, false, true, { [shared] = "S", x = "X" }), "{S,X}")
   check.equal(write(shared, false, true, { [shared] = "S" }), "S")
+  -- A list that the table keeps among its other keys, where a pass over it meets 7 first.
+  local among = { w = 0, x = 0, y = 0, z = 0 }
+  among[7], among[1], among[2] = 7, 1, 2
+  check.equal(write(among, false, true), "{1,2,[7]=7,w=0,x=0,y=0,z=0}")
+end)
+
+check.case("a write that a name's hook starts meanwhile leaves both texts whole", function()
+  local long = {}
+  for n = 1, 5000 do long[n] = n end
+  local inner
+  local name = setmetatable({}, { __tostring = function()
+    inner = write(long)
+    return "N"
+  end })
+  local named = {}
+  write { named }  -- the text of the last call is the room of the next
+  check.equal(write({ 5, named }, false, true, { [named] = name }), "{5,N}")
+  check.equal(inner, write(long))
 end)
 
 check.case("the number format", function()
