@@ -183,6 +183,8 @@ class FileReader {
     parser_.Expect(",");
     const Value hooks = ReadTable();
     parser_.Expect(")");
+    // A row may be given other hooks after the loop; the rows' own table may not be one of them.
+    if (pending_hooks_ && table != pending_rows_) HookPendingRows();
     table.SetMetatable(hooks);
     return table;
   }

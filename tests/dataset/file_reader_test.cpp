@@ -50,6 +50,11 @@ local t = { __rt[2], {}, [0] = __rt[2], [-4] = { ["1st"] = true; __mask = 'B', }
                 return t
               end)",
           "for k in pairs(t) do setmetatable(t[k], { __index = __default_values }) end return t",
+          // Rows changed after the loop keep what the change gave them.
+          R"(local base = { __index = __default_values }
+             for _, row in pairs(t) do setmetatable(row, base) end
+             setmetatable(t[1], { __index = {} }) t[-5] = {}
+             return setmetatable(t, {}))",
           "return t",
       }) {
     const lua::State state;
