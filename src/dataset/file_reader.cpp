@@ -183,7 +183,8 @@ class FileReader {
     parser_.Expect(",");
     const Value hooks = ReadTable();
     parser_.Expect(")");
-    // A row may be given other hooks after the loop; the rows' own table may not be one of them.
+    // Hooks that a later statement gives a row win over the loop's; the dataset's own leave its
+    // rows.
     if (pending_hooks_ && table != pending_rows_) HookPendingRows();
     table.SetMetatable(hooks);
     return table;

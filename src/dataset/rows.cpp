@@ -40,17 +40,18 @@ int LengthOfRow(lua_State* state) {
 void PushRow(lua_State* state, int fields, int names) {
   lua_newtable(state);
   lua_createtable(state, 0, 4);
-  lua_pushvalue(state, names);
-  lua_pushvalue(state, fields);
-  lua_rawset(state, -3);
-  lua_pushvalue(state, names + 1);
-  lua_pushcfunction(state, RefuseWrite);
+  // In this order the four share their record's four places with fewer moves.
+  lua_pushvalue(state, names + 3);
+  lua_pushboolean(state, 0);
   lua_rawset(state, -3);
   lua_pushvalue(state, names + 2);
   lua_pushcfunction(state, PairsOfRow);
   lua_rawset(state, -3);
-  lua_pushvalue(state, names + 3);
-  lua_pushboolean(state, 0);
+  lua_pushvalue(state, names + 1);
+  lua_pushcfunction(state, RefuseWrite);
+  lua_rawset(state, -3);
+  lua_pushvalue(state, names);
+  lua_pushvalue(state, fields);
   lua_rawset(state, -3);
   // A fifth hook doubles the record's size, so only the rare row with a list part gets it.
   if (lua_rawlen(state, fields) > 0) {
