@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -118,22 +119,35 @@ bool IsFile(const std::string& path) {
   return !HasZeroByte(path) && fs::is_regular_file(path, ignored);
 }
 
-std::string ReadFile(const std::string& path) {
+std::string ReadFile(const std::string& path) { return std::string(ReadFileBytes(path).view()); }
+
+FileBytes ReadFileBytes(const std::string& path) {
   if (HasZeroByte(path)) Fail("read", path, EINVAL);
   const File file(std::fopen(path.c_str(), "rb"));
   if (!file) Fail("read", path);
-  std::string content;
-  // A regular file in one read, of the size it has; whatever it may have grown by since follows.
+  // A regular file in one read, of the size it has; whatever it may have grown by since, or what a
+  // stream holds, follows in blocks.
+  FileBytes bytes;
+  size_t room = 0;
   if (struct stat status{}; fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
-    content.resize(static_cast<size_t>(status.st_size));
-    content.resize(std::fread(content.data(), 1, content.size(), file.get()));
+    room = static_cast<size_t>(status.st_size);
   }
-  std::array<char, 1 << 16> buffer;
-  while (const size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get())) {
-    content.append(buffer.data(), count);
+  bytes.data = std::make_unique_for_overwrite<char[]>(room);
+  bytes.size = std::fread(bytes.data.get(), 1, room, file.get());
+  std::string more;
+  std::array<char, 1 << 16> block;
+  while (const size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
+    more.append(block.data(), count);
   }
   if (std::ferror(file.get())) Fail("read", path);
-  return content;
+  if (!more.empty()) {
+    auto all = std::make_unique_for_overwrite<char[]>(bytes.size + more.size());
+    std::memcpy(all.get(), bytes.data.get(), bytes.size);
+    std::memcpy(all.get() + bytes.size, more.data(), more.size());
+    bytes.data = std::move(all);
+    bytes.size += more.size();
+  }
+  return bytes;
 }
 
 void ReplaceFile(const std::string& path, std::string_view content, ReadOnly read_only) {

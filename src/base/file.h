@@ -21,6 +21,16 @@ bool IsFile(const std::string& path);
 
 std::string ReadFile(const std::string& path);
 
+// A file's bytes in room of their own, which is not cleared before they are read into it.
+struct FileBytes {
+  std::unique_ptr<char[]> data;
+  size_t size = 0;
+
+  std::string_view view() const { return {data.get(), size}; }
+};
+
+FileBytes ReadFileBytes(const std::string& path);
+
 // Whether a file that its permissions keep from being written is refused, or replaced as removing
 // it and writing it anew would (which its folder's permissions decide).
 enum class ReadOnly { kRefuse, kReplace };

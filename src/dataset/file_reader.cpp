@@ -333,7 +333,8 @@ std::vector<std::string> DatasetNames(const std::string& folder) {
 Value ReadDataset(lua::Context context, const std::string& folder, std::string_view name) {
   const std::string file = DatasetFile(folder, name);
   if (!base::IsFile(file)) throw base::Error("no such dataset \"{}\": no file {}", name, file);
-  const std::string text = base::ReadFile(file);
+  const base::FileBytes bytes = base::ReadFileBytes(file);
+  const std::string_view text = bytes.view();
   const lua::CollectorHold hold(context,
                                 4 * text.size());  // tables are about four times their text
   FileReader reader(context, text, file);
