@@ -32,7 +32,11 @@ class TableBuilder {
 
   // With a guess of its size, the table is made at once and takes its items as they come.
   TableBuilder(lua_State* state, std::vector<char>& keyed, const TableShape* guess)
-      : state_(state), keyed_(keyed), first_(keyed.size()), made_(guess != nullptr) {
+      : state_(state),
+        keyed_(keyed),
+        first_(keyed.size()),
+        guessed_(guess != nullptr),
+        made_(guessed_) {
     if (made_) lua_createtable(state_, guess->positional, guess->keyed);
   }
 
@@ -53,8 +57,11 @@ class TableBuilder {
     Wait();
   }
 
-  // Leaves the table in place of the waiting items.
-  void Finish() {
+  // Leaves the table in place of the waiting items. `whole_keys` tells that a key is a whole number
+  // above 0: then where its entry lies, in the list part or not, decides what `#` answers, so a
+  // table of a guessed size is made again at its own.
+  void Finish(bool whole_keys) {
+    if (guessed_ && whole_keys) return Remake();
     if (std::exchange(made_, true)) return;
     lua_createtable(state_, positional_, keyed_count_);
     const int slots = positional_ + 2 * keyed_count_;
@@ -88,6 +95,17 @@ class TableBuilder {
  private:
   int Waiting() const { return positional_ + keyed_count_; }
 
+  void Remake() {
+    const int guessed = lua_gettop(state_);
+    lua_createtable(state_, positional_, keyed_count_);
+    for (lua_pushnil(state_); lua_next(state_, guessed) != 0;) {
+      lua_pushvalue(state_, -2);
+      lua_insert(state_, -2);
+      lua_rawset(state_, guessed + 1);
+    }
+    lua_replace(state_, guessed);
+  }
+
   // The first item of the second kind writes down the kind of those before it.
   void NoteKind(bool keyed) {
     if (keyed_.size() == first_) keyed_.insert(keyed_.end(), Waiting() - 1, keyed ? 0 : 1);
@@ -96,8 +114,8 @@ class TableBuilder {
 
   void Wait() {
     const int waiting = Waiting();  // only before the table is made
-    if (waiting == kMostWaiting) return Finish();
-    if (waiting % kBatch == 0 && !lua_checkstack(state_, kStackPerBatch)) Finish();
+    if (waiting == kMostWaiting) return Finish(false);
+    if (waiting % kBatch == 0 && !lua_checkstack(state_, kStackPerBatch)) Finish(false);
   }
 
   lua_State* state_;
@@ -105,7 +123,8 @@ class TableBuilder {
   size_t first_;
   int positional_ = 0;
   int keyed_count_ = 0;
-  bool made_ = false;
+  bool guessed_;
+  bool made_;
 };
 
 // What each byte is to the scanner, looked up rather than worked out on every byte.
@@ -323,7 +342,7 @@ void TextParser::PushTable() {
     rest_.remove_prefix(1);
   }
   rest_.remove_prefix(1);
-  table.Finish();
+  table.Finish(lowest_index != std::numeric_limits<lua_Integer>::max());
   shapes_[depth] = table.shape();
   --depth_;
 }
@@ -334,6 +353,8 @@ lua::Integer TextParser::PushBracketedKey() {
   PushValue();
   const int type = lua_type(state_, -1);
   if (type != LUA_TNUMBER && type != LUA_TSTRING) Fail("expected a number or a string as a key");
+  if (const lua_Number number = lua_tonumber(state_, -1); number != number)
+    Fail("a key cannot be NaN");
   Expect("]");
   Expect("=");
   return type == LUA_TNUMBER ? lua_tointeger(state_, -1) : 0;

@@ -94,13 +94,19 @@ check.case("what is written reads back, also by evaluation", function()
     local nan = reader(write { 0 / 0 })[1]
     check.equal(nan ~= nan, true)
   end
+  -- A table with gaps has more than one border; `#` answers the one that evaluating the text gives.
+  for _, text in ipairs { "{{1,2,3,4},{[2]=5}}", "{{1,2,3,4},{1,2,[4]=4}}", "{{1,2,3,4,5,6,7,8},{[8]=8,[3]=3}}",
+    "{{1,2,3,4,b={1,2,3,4}},{[2]=5,b={[3]=7}}}" } do
+    local ours, theirs = read(text), evaluate(text)
+    check.equal({ #ours[2], ours[2].b and #ours[2].b }, { #theirs[2], theirs[2].b and #theirs[2].b })
+  end
   check.equal(read("0x10"), 16)
   check.equal(read("{-0x1p-2,1 / 0}"), { -0.25, 1 / 0 })
 end)
 
 check.case("nothing but one value is read, and nothing is evaluated", function()
   for _, text in ipairs { "", "{{1}", "{1}}", "1+1", "os.exit(1)", "{x}", '"open', '"\\q"', '"\\\v"', "{1 2}",
-    "1e999", "0x1p9999", "2/0", "1/2", "1/0x0",
+    "1e999", "0x1p9999", "2/0", "1/2", "1/0x0", "{[0/0]=1}",
     "{[1]=1,2}", "{end=1}", "(function() end)()", ("{"):rep(100000) } do
     check.equal({ check.printed(read, text) }, { { "DeserializeTable failed!" .. text } })
   end
