@@ -119,6 +119,7 @@ void FinishDataset(const lua::Value& dataset, std::string_view name, std::string
   dataset.RawSet(kNameKey, name);
   dataset.RawSet(kSourceFileKey, file);
 }
+
 lua::Value OwnFields(const lua::Value& table) {
   lua_State* state = table.context().raw();
   table.Push(state);

@@ -255,8 +255,9 @@ void TextParser::SkipComment() {
 std::string_view TextParser::TakeWord() {
   std::uint32_t hash = kHashStart;
   size_t size = 0;
-  for (; size < rest_.size() && Is(rest_[size], kNameByte); ++size)
+  for (; size < rest_.size() && Is(rest_[size], kNameByte); ++size) {
     hash = HashStep(hash, rest_[size]);
+  }
   const std::string_view word = rest_.substr(0, size);
   rest_.remove_prefix(size);
   word_hash_ = hash;
@@ -353,8 +354,9 @@ lua::Integer TextParser::PushBracketedKey() {
   PushValue();
   const int type = lua_type(state_, -1);
   if (type != LUA_TNUMBER && type != LUA_TSTRING) Fail("expected a number or a string as a key");
-  if (const lua_Number number = lua_tonumber(state_, -1); number != number)
+  if (const lua_Number number = lua_tonumber(state_, -1); std::isnan(number)) {
     Fail("a key cannot be NaN");
+  }
   Expect("]");
   Expect("=");
   return type == LUA_TNUMBER ? lua_tointeger(state_, -1) : 0;
