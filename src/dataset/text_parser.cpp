@@ -1,9 +1,11 @@
 #include "orvik/dataset/text_parser.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -160,21 +162,29 @@ TextParser::TextParser(lua::Context context, std::string_view text, std::string 
       source_(std::move(source)),
       resolver_(std::move(resolver)) {
   if (rest_.starts_with(base::kUtf8Mark)) rest_.remove_prefix(base::kUtf8Mark.size());
+  size_t stop = text_.size();
+  while (stop > 0 && !Is(text_[stop - 1], kOther)) --stop;
+  checked_from_ = text_.data() + stop;
 }
 
 lua::Value TextParser::ReadValue() {
-  // A short text, such as a sheet's cell, would spend more on the strings' table than it saves.
+  // A short text, such as a sheet's cell, would spend more on keeping names than it saves. A value
+  // read for a name's sake, inside another, keeps none either.
   constexpr size_t kWorthKeepingNames = 4096;
   lua::DropPushedOnThrow(state_, [this] {
-    if (text_.size() < kWorthKeepingNames) {
-      names_ = 0;
-      return PushValue();
+    if (text_.size() < kWorthKeepingNames || depth_ > 0) {
+      const int names = std::exchange(names_, 0);
+      PushValue();
+      names_ = names;
+      return;
     }
-    if (name_strings_.IsNil()) name_strings_ = lua::Context(state_).NewTable(kNamesKept);
-    name_strings_.Push(state_);
-    names_ = lua_gettop(state_);
+    if (!lua_checkstack(state_, kNamesKept + LUA_MINSTACK)) Fail("values are nested too deep");
+    names_ = lua_gettop(state_) + 1;
+    for (size_t slot = 0; slot < kNamesKept; ++slot) lua_pushnil(state_);
+    name_texts_.fill({});
     PushValue();
-    lua_remove(state_, names_);
+    lua_replace(state_, names_);
+    lua_settop(state_, names_);
     names_ = 0;
   });
   return lua::Value::Pop(state_);
@@ -230,9 +240,16 @@ inline char TextParser::Peek() {
   while (true) {
     const char* at = rest_.data();
     const char* const end = at + rest_.size();
-    while (at != end && Is(*at, kSpace)) ++at;
+    if (at < checked_from_) [[likely]] {
+      while (Is(*at, kSpace)) ++at;
+    } else {
+      while (at != end && Is(*at, kSpace)) ++at;
+      if (at == end) {
+        rest_ = {end, end};
+        return '\0';
+      }
+    }
     rest_ = {at, end};
-    if (at == end) return '\0';
     if (*at != '-' || !rest_.starts_with("--")) [[likely]] {
       return *at;
     }
@@ -254,14 +271,17 @@ void TextParser::SkipComment() {
 
 std::string_view TextParser::TakeWord() {
   std::uint32_t hash = kHashStart;
-  size_t size = 0;
-  for (; size < rest_.size() && Is(rest_[size], kNameByte); ++size) {
-    hash = HashStep(hash, rest_[size]);
+  const char* const start = rest_.data();
+  const char* const end = start + rest_.size();
+  const char* at = start;
+  if (at < checked_from_) [[likely]] {
+    for (; Is(*at, kNameByte); ++at) hash = HashStep(hash, *at);
+  } else {
+    for (; at != end && Is(*at, kNameByte); ++at) hash = HashStep(hash, *at);
   }
-  const std::string_view word = rest_.substr(0, size);
-  rest_.remove_prefix(size);
+  rest_ = {at, end};
   word_hash_ = hash;
-  return word;
+  return {start, at};
 }
 
 void TextParser::FailExpecting(std::string_view wanted) {
@@ -370,17 +390,37 @@ void TextParser::PushBareKey(std::string_view name) {
 
 void TextParser::PushName(std::string_view name, std::uint32_t hash) {
   const size_t slot = hash % kNamesKept;
-  const auto position = static_cast<lua_Integer>(slot) + 1;
-  if (names_ != 0 && name_texts_[slot] == name) {
-    lua_rawgeti(state_, names_, position);
+  const int place = names_ + static_cast<int>(slot);
+  if (names_ != 0 && SameWord(name_texts_[slot], name)) {
+    lua_pushvalue(state_, place);
     return;
   }
   if (lua::IsKeyword(name)) Fail(fmt::format("the key word \"{}\" cannot be a bare key", name));
   lua_pushlstring(state_, name.data(), name.size());
   if (names_ == 0) return;
-  lua_pushvalue(state_, -1);
-  lua_rawseti(state_, names_, position);
+  lua_copy(state_, -1, place);
   name_texts_[slot] = name;
+}
+
+// Both words lie in the text. A short one is compared eight bytes at a time where the text goes on
+// that far.
+bool TextParser::SameWord(std::string_view kept, std::string_view word) const {
+  constexpr size_t kWord = sizeof(std::uint64_t);
+  if (kept.size() != word.size()) return false;
+  const char* const text_end = text_.data() + text_.size();
+  if (word.empty() || word.size() > kWord ||
+      text_end - kept.data() < static_cast<std::ptrdiff_t>(kWord) ||
+      text_end - word.data() < static_cast<std::ptrdiff_t>(kWord)) {
+    return kept == word;
+  }
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  std::memcpy(&a, kept.data(), kWord);
+  std::memcpy(&b, word.data(), kWord);
+  const unsigned unused_bits = 8 * static_cast<unsigned>(kWord - word.size());
+  const std::uint64_t differing = a ^ b;  // only the bytes of the words count
+  return (std::endian::native == std::endian::little ? differing << unused_bits
+                                                     : differing >> unused_bits) == 0;
 }
 
 void TextParser::PushNumber() {
@@ -414,15 +454,24 @@ void TextParser::PushNumber() {
 
 // Most numbers are short whole ones: up to 18 digits cannot overflow, and need no general reading.
 bool TextParser::PushShortInteger(bool negative) {
-  constexpr size_t kSafeDigits = 18;
+  constexpr std::ptrdiff_t kSafeDigits = 18;
   const char* const start = rest_.data();
-  const char* const stop = start + std::min(rest_.size(), kSafeDigits);
-  lua_Integer integer = 0;
+  const char* const end = start + rest_.size();
   const char* at = start;
-  for (; at != stop && base::IsDigit(*at); ++at) integer = integer * 10 + (*at - '0');
-  if (at == start || at == stop || Is(*at, kNameByte) || *at == '.') return false;
-  rest_.remove_prefix(static_cast<size_t>(at - start));
-  PushWhole(integer, negative);
+  std::uint64_t integer = 0;  // wraps around, harmlessly, on a longer run of digits
+  if (at < checked_from_) [[likely]] {
+    for (; base::IsDigit(*at); ++at) integer = integer * 10 + static_cast<unsigned>(*at - '0');
+  } else {
+    for (; at != end && base::IsDigit(*at); ++at) {
+      integer = integer * 10 + static_cast<unsigned>(*at - '0');
+    }
+  }
+  if (at == start || at - start > kSafeDigits ||
+      (at != end && (Is(*at, kNameByte) || *at == '.'))) {
+    return false;
+  }
+  rest_ = {at, end};
+  PushWhole(static_cast<lua_Integer>(integer), negative);
   return true;
 }
 

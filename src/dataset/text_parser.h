@@ -76,16 +76,20 @@ class TextParser {
   // Names repeat on every row, so each is made a string once, and found again by its text.
   static constexpr size_t kNamesKept = 128;
   void PushName(std::string_view name, std::uint32_t hash);
+  bool SameWord(std::string_view kept, std::string_view word) const;
 
   lua_State* state_;
   std::string_view text_;
   std::string_view rest_;
+  // Just after the last byte that is neither white space nor part of a word. A run of either that
+  // starts before it ends before it, so only a run from here on needs to watch for the text's end.
+  const char* checked_from_ = nullptr;
   std::string source_;
   NameResolver resolver_;
   size_t depth_ = 0;
   NumberForms numbers_ = NumberForms::kFinite;
-  // The strings of the names, where the stack index names_ holds them, and their texts.
-  lua::Value name_strings_;
+  // The strings of the names lie in kNamesKept places on the stack from the index names_ on, 0
+  // when they are not kept; name_texts_ holds the text of each.
   int names_ = 0;
   std::array<std::string_view, kNamesKept> name_texts_{};
   std::uint32_t word_hash_ = 0;  // of the word that TakeWord read last
