@@ -146,10 +146,11 @@ constexpr bool Is(char c, ByteKind kind) {
   return kByteKinds[static_cast<unsigned char>(c)] == kind;
 }
 
-// FNV-1a, which the scanner works out on a word as it reads it.
-constexpr std::uint32_t kHashStart = 2166136261U;
-constexpr std::uint32_t HashStep(std::uint32_t hash, char byte) {
-  return (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
+// FNV-1a, for a name too long to be packed into a word.
+std::uint32_t HashOf(std::string_view text) {
+  std::uint32_t hash = 2166136261U;
+  for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
+  return hash;
 }
 
 }  // namespace
@@ -168,23 +169,18 @@ TextParser::TextParser(lua::Context context, std::string_view text, std::string 
 }
 
 lua::Value TextParser::ReadValue() {
-  // A short text, such as a sheet's cell, would spend more on keeping names than it saves. A value
-  // read for a name's sake, inside another, keeps none either.
+  // A short text, such as a sheet's cell, would spend more on the strings' table than it saves.
   constexpr size_t kWorthKeepingNames = 4096;
   lua::DropPushedOnThrow(state_, [this] {
-    if (text_.size() < kWorthKeepingNames || depth_ > 0) {
-      const int names = std::exchange(names_, 0);
-      PushValue();
-      names_ = names;
-      return;
+    if (text_.size() < kWorthKeepingNames) {
+      names_ = 0;
+      return PushValue();
     }
-    if (!lua_checkstack(state_, kNamesKept + LUA_MINSTACK)) Fail("values are nested too deep");
-    names_ = lua_gettop(state_) + 1;
-    for (size_t slot = 0; slot < kNamesKept; ++slot) lua_pushnil(state_);
-    name_texts_.fill({});
+    if (name_strings_.IsNil()) name_strings_ = lua::Context(state_).NewTable(kNamesKept);
+    name_strings_.Push(state_);
+    names_ = lua_gettop(state_);
     PushValue();
-    lua_replace(state_, names_);
-    lua_settop(state_, names_);
+    lua_remove(state_, names_);
     names_ = 0;
   });
   return lua::Value::Pop(state_);
@@ -270,17 +266,15 @@ void TextParser::SkipComment() {
 }
 
 std::string_view TextParser::TakeWord() {
-  std::uint32_t hash = kHashStart;
   const char* const start = rest_.data();
   const char* const end = start + rest_.size();
   const char* at = start;
   if (at < checked_from_) [[likely]] {
-    for (; Is(*at, kNameByte); ++at) hash = HashStep(hash, *at);
+    while (Is(*at, kNameByte)) ++at;
   } else {
-    for (; at != end && Is(*at, kNameByte); ++at) hash = HashStep(hash, *at);
+    while (at != end && Is(*at, kNameByte)) ++at;
   }
   rest_ = {at, end};
-  word_hash_ = hash;
   return {start, at};
 }
 
@@ -385,42 +379,47 @@ lua::Integer TextParser::PushBracketedKey() {
 // `name` is the word read last.
 void TextParser::PushBareKey(std::string_view name) {
   rest_.remove_prefix(1);
-  PushName(name, word_hash_);
+  PushName(name);
 }
 
-void TextParser::PushName(std::string_view name, std::uint32_t hash) {
-  const size_t slot = hash % kNamesKept;
-  const int place = names_ + static_cast<int>(slot);
-  if (names_ != 0 && SameWord(name_texts_[slot], name)) {
-    lua_pushvalue(state_, place);
+void TextParser::PushName(std::string_view name) {
+  // A name of up to eight bytes is told by the bytes themselves, packed into a word; no name has a
+  // zero byte, so no two names pack alike and none packs into 0.
+  const std::uint64_t packed = Packed(name);
+  constexpr int kSlotBits = std::countr_zero(kNamesKept);
+  const size_t slot =
+      packed != 0 ? (packed * 0x9E3779B97F4A7C15U) >> (64 - kSlotBits) : HashOf(name) % kNamesKept;
+  const auto position = static_cast<lua_Integer>(slot) + 1;
+  KeptName& kept = kept_names_[slot];
+  if (names_ != 0 && (packed != 0 ? kept.packed == packed : kept.text == name)) {
+    lua_rawgeti(state_, names_, position);
     return;
   }
   if (lua::IsKeyword(name)) Fail(fmt::format("the key word \"{}\" cannot be a bare key", name));
   lua_pushlstring(state_, name.data(), name.size());
   if (names_ == 0) return;
-  lua_copy(state_, -1, place);
-  name_texts_[slot] = name;
+  lua_pushvalue(state_, -1);
+  lua_rawseti(state_, names_, position);
+  kept = {packed, name};
 }
 
-// Both words lie in the text. A short one is compared eight bytes at a time where the text goes on
-// that far.
-bool TextParser::SameWord(std::string_view kept, std::string_view word) const {
+// The bytes of a word of up to eight bytes as one number, 0 for a longer one or one that lies too
+// near the end of the text to be read eight bytes at a time.
+std::uint64_t TextParser::Packed(std::string_view word) const {
   constexpr size_t kWord = sizeof(std::uint64_t);
-  if (kept.size() != word.size()) return false;
   const char* const text_end = text_.data() + text_.size();
   if (word.empty() || word.size() > kWord ||
-      text_end - kept.data() < static_cast<std::ptrdiff_t>(kWord) ||
       text_end - word.data() < static_cast<std::ptrdiff_t>(kWord)) {
-    return kept == word;
+    return 0;
   }
-  std::uint64_t a = 0;
-  std::uint64_t b = 0;
-  std::memcpy(&a, kept.data(), kWord);
-  std::memcpy(&b, word.data(), kWord);
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, word.data(), kWord);
   const unsigned unused_bits = 8 * static_cast<unsigned>(kWord - word.size());
-  const std::uint64_t differing = a ^ b;  // only the bytes of the words count
-  return (std::endian::native == std::endian::little ? differing << unused_bits
-                                                     : differing >> unused_bits) == 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    return bytes << unused_bits >> unused_bits;
+  } else {
+    return bytes >> unused_bits;
+  }
 }
 
 void TextParser::PushNumber() {

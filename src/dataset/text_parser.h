@@ -75,8 +75,8 @@ class TextParser {
 
   // Names repeat on every row, so each is made a string once, and found again by its text.
   static constexpr size_t kNamesKept = 128;
-  void PushName(std::string_view name, std::uint32_t hash);
-  bool SameWord(std::string_view kept, std::string_view word) const;
+  void PushName(std::string_view name);
+  std::uint64_t Packed(std::string_view word) const;
 
   lua_State* state_;
   std::string_view text_;
@@ -88,11 +88,15 @@ class TextParser {
   NameResolver resolver_;
   size_t depth_ = 0;
   NumberForms numbers_ = NumberForms::kFinite;
-  // The strings of the names lie in kNamesKept places on the stack from the index names_ on, 0
-  // when they are not kept; name_texts_ holds the text of each.
+  // The strings of the names, where the stack index names_ holds them, and the name in each of
+  // their places.
+  struct KeptName {
+    std::uint64_t packed = 0;
+    std::string_view text;
+  };
+  lua::Value name_strings_;
   int names_ = 0;
-  std::array<std::string_view, kNamesKept> name_texts_{};
-  std::uint32_t word_hash_ = 0;  // of the word that TakeWord read last
+  std::array<KeptName, kNamesKept> kept_names_{};
   // Which of the items waiting on the stack have a key, for all tables being read.
   std::vector<char> keyed_;
   // The last table read at each depth.

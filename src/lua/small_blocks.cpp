@@ -11,6 +11,50 @@ SmallBlocks::~SmallBlocks() {
   for (void* chunk : chunks_) std::free(chunk);
 }
 
+// Taking a block is most of the allocator's work, so its common ways are kept short and inline;
+// a new chunk is the rare one.
+inline void* SmallBlocks::Take(size_t size) {
+  if (!IsSmall(size)) [[unlikely]] {
+    return std::malloc(size);
+  }
+  const size_t size_class = SizeClass(size);
+  void*& first = free_[size_class];
+  if (first != nullptr) {
+    void* block = first;
+    std::memcpy(&first, block, sizeof first);
+    return block;
+  }
+  const size_t rounded = (size_class + 1) * kGranule;
+  if (unused_size_ < rounded && !TakeChunk()) [[unlikely]] {
+    return nullptr;
+  }
+  void* block = unused_;
+  unused_ += rounded;
+  unused_size_ -= rounded;
+  return block;
+}
+
+bool SmallBlocks::TakeChunk() {
+  void* chunk = std::malloc(kChunk);
+  if (chunk == nullptr) return false;
+  try {
+    chunks_.push_back(chunk);
+  } catch (const std::bad_alloc&) {  // an exception must not pass through the interpreter here
+    std::free(chunk);
+    return false;
+  }
+  unused_ = static_cast<char*>(chunk);
+  unused_size_ = kChunk;
+  return true;
+}
+
+inline void SmallBlocks::Give(void* block, size_t size) {
+  if (!IsSmall(size)) return std::free(block);
+  void*& first = free_[SizeClass(size)];
+  std::memcpy(block, &first, sizeof first);
+  first = block;
+}
+
 void* SmallBlocks::Allocate(void* blocks, void* block, size_t old_size, size_t new_size) {
   auto& self = *static_cast<SmallBlocks*>(blocks);
   // Without a block, the old size tells the kind of object, which does not matter here.
@@ -31,40 +75,6 @@ void* SmallBlocks::Allocate(void* blocks, void* block, size_t old_size, size_t n
   std::memcpy(moved, block, std::min(old_size, new_size));
   self.Give(block, old_size);
   return moved;
-}
-
-void* SmallBlocks::Take(size_t size) {
-  if (!IsSmall(size)) return std::malloc(size);
-  void*& first = free_[SizeClass(size)];
-  if (first != nullptr) {
-    void* block = first;
-    std::memcpy(&first, block, sizeof first);
-    return block;
-  }
-  const size_t rounded = (SizeClass(size) + 1) * kGranule;
-  if (unused_size_ < rounded) {
-    void* chunk = std::malloc(kChunk);
-    if (chunk == nullptr) return nullptr;
-    try {
-      chunks_.push_back(chunk);
-    } catch (const std::bad_alloc&) {  // an exception must not pass through the interpreter here
-      std::free(chunk);
-      return nullptr;
-    }
-    unused_ = static_cast<char*>(chunk);
-    unused_size_ = kChunk;
-  }
-  void* block = unused_;
-  unused_ += rounded;
-  unused_size_ -= rounded;
-  return block;
-}
-
-void SmallBlocks::Give(void* block, size_t size) {
-  if (!IsSmall(size)) return std::free(block);
-  void*& first = free_[SizeClass(size)];
-  std::memcpy(block, &first, sizeof first);
-  first = block;
 }
 
 }  // namespace orvik::lua

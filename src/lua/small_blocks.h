@@ -29,6 +29,8 @@ class SmallBlocks {
   static size_t SizeClass(size_t size) { return (size - 1) / kGranule; }
 
   void* Take(size_t size);
+  // Makes a new chunk the unused room, and answers false when there is no memory for it.
+  bool TakeChunk();
   void Give(void* block, size_t size);
 
   // Each free block holds the address of the next.
