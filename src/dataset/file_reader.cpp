@@ -1,6 +1,7 @@
 #include "orvik/dataset/file_reader.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 
@@ -275,8 +276,11 @@ class FileReader {
     Value* value = nullptr;
   };
 
+  // FNV-1a: the names are short, so a cheap hash matters more here than a strong one.
   FoundLocal& FoundLocalOf(std::string_view name) {
-    return found_locals_[std::hash<std::string_view>()(name) % found_locals_.size()];
+    std::uint32_t hash = 2166136261U;
+    for (const char byte : name) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
+    return found_locals_[hash % found_locals_.size()];
   }
 
   void ForgetFoundLocals() { found_locals_.fill({}); }

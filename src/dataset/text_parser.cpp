@@ -294,7 +294,9 @@ void TextParser::PushValue() {
   const char first = Peek();
   if (first == '{') {
     PushTable();
-  } else if (base::IsDigit(first) || first == '-' || first == '.') {
+  } else if (base::IsDigit(first)) {
+    if (!PushShortInteger(false)) PushNumber();
+  } else if (first == '-' || first == '.') {
     PushNumber();
   } else if (first == '"' || first == '\'') {
     PushString();
@@ -339,8 +341,8 @@ void TextParser::PushTable() {
     } else if (!StartsName(next)) {
       PushValue();
       table.AddPositional();
-    } else if (const std::string_view name = TakeWord(); Peek() == '=') {
-      PushBareKey(name);
+    } else if (const std::string_view name = TakeWord(); AcceptEquals()) {
+      PushName(name);
       PushValue();
       table.AddKeyed();
     } else {
@@ -351,7 +353,7 @@ void TextParser::PushTable() {
     if (lowest_index <= table.list_length()) {
       Fail(fmt::format("position {} is also a key", lowest_index));
     }
-    next = Peek();
+    next = rest_.starts_with(',') ? ',' : Peek();
     if (next == '}') break;
     if (next != ',' && next != ';') FailExpecting("\",\" or \"}\"");
     rest_.remove_prefix(1);
@@ -376,10 +378,15 @@ lua::Integer TextParser::PushBracketedKey() {
   return type == LUA_TNUMBER ? lua_tointeger(state_, -1) : 0;
 }
 
-// `name` is the word read last.
-void TextParser::PushBareKey(std::string_view name) {
+// The "=" after a bare key; most often written with a space on either side.
+bool TextParser::AcceptEquals() {
+  if (rest_.starts_with(" = ")) {
+    rest_.remove_prefix(3);
+    return true;
+  }
+  if (Peek() != '=') return false;
   rest_.remove_prefix(1);
-  PushName(name);
+  return true;
 }
 
 void TextParser::PushName(std::string_view name) {

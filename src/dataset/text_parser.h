@@ -64,7 +64,7 @@ class TextParser {
   void PushNamed(std::string_view name);
   void PushTable();
   lua::Integer PushBracketedKey();
-  void PushBareKey(std::string_view name);
+  bool AcceptEquals();
   void PushNumber();
   bool PushShortInteger(bool negative);
   void PushWhole(lua::Integer integer, bool negative);
