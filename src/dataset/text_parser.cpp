@@ -159,10 +159,11 @@ TextParser::TextParser(lua::Context context, std::string_view text, std::string 
                        NameResolver resolver)
     : state_(context.raw()),
       text_(text),
-      rest_(text),
+      at_(text.data()),
+      end_(text.data() + text.size()),
       source_(std::move(source)),
       resolver_(std::move(resolver)) {
-  if (rest_.starts_with(base::kUtf8Mark)) rest_.remove_prefix(base::kUtf8Mark.size());
+  if (text_.starts_with(base::kUtf8Mark)) at_ += base::kUtf8Mark.size();
   size_t stop = text_.size();
   while (stop > 0 && !Is(text_[stop - 1], kOther)) --stop;
   checked_from_ = text_.data() + stop;
@@ -193,23 +194,23 @@ std::string_view TextParser::ReadName() {
 
 std::string_view TextParser::ReadToken() {
   const char first = Peek();
-  if (rest_.empty()) FailExpecting("more text");
+  if (at_ == end_) FailExpecting("more text");
   if (base::IsNameByte(first)) return TakeWord();
-  const std::string_view start = rest_;
+  const char* const start = at_;
   if (first == '"' || first == '\'') {
     ReadValue();
   } else {
-    rest_.remove_prefix(1);
+    ++at_;
   }
-  return start.substr(0, start.size() - rest_.size());
+  return {start, at_};
 }
 
 bool TextParser::Accept(std::string_view token) {
   Peek();
-  if (!rest_.starts_with(token)) return false;
-  const bool word_goes_on = base::IsNameByte(token.back()) && rest_.size() > token.size() &&
-                            base::IsNameByte(rest_[token.size()]);
-  if (!word_goes_on) rest_.remove_prefix(token.size());
+  if (!Rest().starts_with(token)) return false;
+  const bool word_goes_on = base::IsNameByte(token.back()) && Rest().size() > token.size() &&
+                            base::IsNameByte(at_[token.size()]);
+  if (!word_goes_on) at_ += token.size();
   return !word_goes_on;
 }
 
@@ -219,7 +220,7 @@ void TextParser::Expect(std::string_view token) {
 
 bool TextParser::AtEnd() {
   Peek();
-  return rest_.empty();
+  return at_ == end_;
 }
 
 void TextParser::ExpectEnd() {
@@ -228,25 +229,24 @@ void TextParser::ExpectEnd() {
 
 void TextParser::Fail(std::string_view problem) const {
   if (source_.empty()) throw base::Error("{}", problem);
-  const std::string_view read = text_.substr(0, text_.size() - rest_.size());
+  const std::string_view read(text_.data(), at_);
   throw base::Error("{}:{}: {}", source_, std::ranges::count(read, '\n') + 1, problem);
 }
 
 inline char TextParser::Peek() {
   while (true) {
-    const char* at = rest_.data();
-    const char* const end = at + rest_.size();
+    const char* at = at_;
     if (at < checked_from_) [[likely]] {
       while (Is(*at, kSpace)) ++at;
     } else {
-      while (at != end && Is(*at, kSpace)) ++at;
-      if (at == end) {
-        rest_ = {end, end};
+      while (at != end_ && Is(*at, kSpace)) ++at;
+      if (at == end_) {
+        at_ = at;
         return '\0';
       }
     }
-    rest_ = {at, end};
-    if (*at != '-' || !rest_.starts_with("--")) [[likely]] {
+    at_ = at;
+    if (*at != '-' || end_ - at < 2 || at[1] != '-') [[likely]] {
       return *at;
     }
     SkipComment();
@@ -254,33 +254,34 @@ inline char TextParser::Peek() {
 }
 
 void TextParser::SkipComment() {
-  const size_t second_bracket = rest_.starts_with("--[") ? rest_.find_first_not_of('=', 3) : kNone;
-  if (second_bracket == kNone || rest_[second_bracket] != '[') {
-    rest_.remove_prefix(std::min(rest_.find_first_of("\r\n"), rest_.size()));
+  const std::string_view rest = Rest();
+  const size_t second_bracket = rest.starts_with("--[") ? rest.find_first_not_of('=', 3) : kNone;
+  if (second_bracket == kNone || rest[second_bracket] != '[') {
+    at_ += std::min(rest.find_first_of("\r\n"), rest.size());
     return;
   }
   const std::string close = "]" + std::string(second_bracket - 3, '=') + "]";
-  const size_t end = rest_.find(close, second_bracket);
+  const size_t end = rest.find(close, second_bracket);
   if (end == kNone) Fail("a comment is not closed");
-  rest_.remove_prefix(end + close.size());
+  at_ += end + close.size();
 }
 
 std::string_view TextParser::TakeWord() {
-  const char* const start = rest_.data();
-  const char* const end = start + rest_.size();
+  const char* const start = at_;
   const char* at = start;
   if (at < checked_from_) [[likely]] {
     while (Is(*at, kNameByte)) ++at;
   } else {
-    while (at != end && Is(*at, kNameByte)) ++at;
+    while (at != end_ && Is(*at, kNameByte)) ++at;
   }
-  rest_ = {at, end};
+  at_ = at;
   return {start, at};
 }
 
 void TextParser::FailExpecting(std::string_view wanted) {
   if (AtEnd()) Fail(fmt::format("expected {}, got the end of the text", wanted));
-  const std::string_view next = rest_.substr(0, std::min<size_t>(rest_.find_first_of("\r\n"), 20));
+  const std::string_view rest = Rest();
+  const std::string_view next = rest.substr(0, std::min<size_t>(rest.find_first_of("\r\n"), 20));
   Fail(fmt::format("expected {}, got \"{}\"", wanted, next));
 }
 
@@ -323,7 +324,7 @@ void TextParser::PushNamed(std::string_view name) {
 
 void TextParser::PushTable() {
   Descend();
-  rest_.remove_prefix(1);
+  ++at_;
   // Tables side by side inside one table tend to be alike, rows above all, so each is made the size
   // of the last one at its depth and grows when it must. The outermost waits for its items.
   const size_t depth = depth_;
@@ -353,12 +354,12 @@ void TextParser::PushTable() {
     if (lowest_index <= table.list_length()) {
       Fail(fmt::format("position {} is also a key", lowest_index));
     }
-    next = rest_.starts_with(',') ? ',' : Peek();
+    next = at_ != end_ && *at_ == ',' ? ',' : Peek();
     if (next == '}') break;
     if (next != ',' && next != ';') FailExpecting("\",\" or \"}\"");
-    rest_.remove_prefix(1);
+    ++at_;
   }
-  rest_.remove_prefix(1);
+  ++at_;
   table.Finish(lowest_index != std::numeric_limits<lua_Integer>::max());
   shapes_[depth] = table.shape();
   --depth_;
@@ -366,7 +367,7 @@ void TextParser::PushTable() {
 
 // Answers the key when it is a whole number, else 0.
 lua::Integer TextParser::PushBracketedKey() {
-  rest_.remove_prefix(1);
+  ++at_;
   PushValue();
   const int type = lua_type(state_, -1);
   if (type != LUA_TNUMBER && type != LUA_TSTRING) Fail("expected a number or a string as a key");
@@ -380,12 +381,12 @@ lua::Integer TextParser::PushBracketedKey() {
 
 // The "=" after a bare key; most often written with a space on either side.
 bool TextParser::AcceptEquals() {
-  if (rest_.starts_with(" = ")) {
-    rest_.remove_prefix(3);
+  if (end_ - at_ >= 3 && at_[0] == ' ' && at_[1] == '=' && at_[2] == ' ') {
+    at_ += 3;
     return true;
   }
   if (Peek() != '=') return false;
-  rest_.remove_prefix(1);
+  ++at_;
   return true;
 }
 
@@ -430,20 +431,19 @@ std::uint64_t TextParser::Packed(std::string_view word) const {
 }
 
 void TextParser::PushNumber() {
-  const bool negative = rest_.front() == '-';
+  const bool negative = *at_ == '-';
   if (negative) {
-    rest_.remove_prefix(1);
+    ++at_;
     if (const char first = Peek(); !base::IsDigit(first) && first != '.') FailExpecting("a number");
   }
 
   if (PushShortInteger(negative)) return;
-  const char* const end = rest_.data() + rest_.size();
-  const auto reads_as = [this, end](auto& number) {
-    const auto [stop, error] = std::from_chars(rest_.data(), end, number);
-    if (error != std::errc() || (stop != end && (base::IsNameByte(*stop) || *stop == '.'))) {
+  const auto reads_as = [this](auto& number) {
+    const auto [stop, error] = std::from_chars(at_, end_, number);
+    if (error != std::errc() || (stop != end_ && (base::IsNameByte(*stop) || *stop == '.'))) {
       return false;
     }
-    rest_ = {stop, end};
+    at_ = stop;
     return true;
   };
   // As in the interpreter, digits that overflow an integer make a float.
@@ -451,7 +451,7 @@ void TextParser::PushNumber() {
     PushWhole(integer, negative);
   } else if (double number = 0; reads_as(number)) {
     lua_pushnumber(state_, negative ? -number : number);
-  } else if (rest_.starts_with("0x") || rest_.starts_with("0X")) {
+  } else if (Rest().starts_with("0x") || Rest().starts_with("0X")) {
     PushHexadecimal(negative);
   } else {
     FailExpecting("a finite decimal number");
@@ -461,8 +461,8 @@ void TextParser::PushNumber() {
 // Most numbers are short whole ones: up to 18 digits cannot overflow, and need no general reading.
 bool TextParser::PushShortInteger(bool negative) {
   constexpr std::ptrdiff_t kSafeDigits = 18;
-  const char* const start = rest_.data();
-  const char* const end = start + rest_.size();
+  const char* const start = at_;
+  const char* const end = end_;
   const char* at = start;
   std::uint64_t integer = 0;  // wraps around, harmlessly, on a longer run of digits
   if (at < checked_from_) [[likely]] {
@@ -476,7 +476,7 @@ bool TextParser::PushShortInteger(bool negative) {
       (at != end && (Is(*at, kNameByte) || *at == '.'))) {
     return false;
   }
-  rest_ = {at, end};
+  at_ = at;
   PushWhole(static_cast<lua_Integer>(integer), negative);
   return true;
 }
@@ -492,27 +492,28 @@ void TextParser::PushWhole(lua::Integer integer, bool negative) {
 
 // The "/0" of 1/0, -1/0 or 0/0.
 bool TextParser::ReadZeroDivisor() {
-  const std::string_view before = rest_;
+  const char* const before = at_;
   if (Peek() == '/') {
-    rest_.remove_prefix(1);
-    if (Peek() == '0' && (rest_.size() == 1 || !(base::IsNameByte(rest_[1]) || rest_[1] == '.'))) {
-      rest_.remove_prefix(1);
+    ++at_;
+    if (Peek() == '0' && (end_ - at_ == 1 || !(base::IsNameByte(at_[1]) || at_[1] == '.'))) {
+      ++at_;
       return true;
     }
   }
-  rest_ = before;
+  at_ = before;
   return false;
 }
 
 // Left to the interpreter's own reading, which wraps an integer around and takes a binary exponent.
 void TextParser::PushHexadecimal(bool negative) {
+  const std::string_view rest = Rest();
   size_t size = 2;
-  while (size < rest_.size() && (base::IsNameByte(rest_[size]) || rest_[size] == '.' ||
-                                 ((rest_[size] == '-' || rest_[size] == '+') &&
-                                  (rest_[size - 1] == 'p' || rest_[size - 1] == 'P')))) {
+  while (size < rest.size() && (base::IsNameByte(rest[size]) || rest[size] == '.' ||
+                                ((rest[size] == '-' || rest[size] == '+') &&
+                                 (rest[size - 1] == 'p' || rest[size - 1] == 'P')))) {
     ++size;
   }
-  const std::string numeral(rest_.substr(0, size));
+  const std::string numeral(rest.substr(0, size));
   if (lua_stringtonumber(state_, numeral.c_str()) != numeral.size() + 1) {
     FailExpecting("a finite number");
   }
@@ -526,19 +527,18 @@ void TextParser::PushHexadecimal(bool negative) {
     if (!std::isfinite(number)) FailExpecting("a finite number");
     lua_pushnumber(state_, negative ? -number : number);
   }
-  rest_.remove_prefix(size);
+  at_ += size;
 }
 
 void TextParser::PushString() {
-  const char quote = rest_.front();
-  rest_.remove_prefix(1);
+  const char quote = *at_++;
   std::string decoded;  // stays empty for a string without escapes
   while (true) {
-    const auto stop = std::ranges::find_if(
-        rest_, [quote](char c) { return c == quote || c == '\\' || c == '\n' || c == '\r'; });
-    if (stop == rest_.end() || *stop == '\n' || *stop == '\r') Fail("a string is not closed");
-    std::string_view run(rest_.begin(), stop);
-    rest_.remove_prefix(run.size() + 1);
+    const char* const stop = std::find_if(
+        at_, end_, [quote](char c) { return c == quote || c == '\\' || c == '\n' || c == '\r'; });
+    if (stop == end_ || *stop == '\n' || *stop == '\r') Fail("a string is not closed");
+    std::string_view run(at_, stop);
+    at_ = stop + 1;
     if (*stop == quote) {
       if (!decoded.empty()) run = decoded.append(run);
       lua_pushlstring(state_, run.data(), run.size());
@@ -552,15 +552,15 @@ void TextParser::PushString() {
 char TextParser::ReadEscape() {
   constexpr std::string_view kLetters = "ntrabvf\\\"'";
   constexpr std::string_view kBytes = "\n\t\r\a\b\v\f\\\"'";
-  if (const size_t known = rest_.empty() ? kNone : kLetters.find(rest_.front()); known != kNone) {
-    rest_.remove_prefix(1);
+  if (const size_t known = at_ == end_ ? kNone : kLetters.find(*at_); known != kNone) {
+    ++at_;
     return kBytes[known];
   }
   unsigned char byte = 0;
-  const std::string_view digits = rest_.substr(0, 3);
+  const std::string_view digits = Rest().substr(0, 3);
   const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), byte);
-  if (error != std::errc()) Fail(fmt::format("invalid escape \"\\{}\"", rest_.substr(0, 1)));
-  rest_.remove_prefix(static_cast<size_t>(stop - digits.data()));
+  if (error != std::errc()) Fail(fmt::format("invalid escape \"\\{}\"", Rest().substr(0, 1)));
+  at_ = stop;
   return static_cast<char>(byte);
 }
 

@@ -53,6 +53,7 @@ class TextParser {
   [[noreturn]] void Fail(std::string_view problem) const;
 
  private:
+  std::string_view Rest() const { return {at_, end_}; }
   // Skips to the next token and answers its first byte, or 0 at the end.
   char Peek();
   void SkipComment();
@@ -80,7 +81,9 @@ class TextParser {
 
   lua_State* state_;
   std::string_view text_;
-  std::string_view rest_;
+  // What is left to read runs from at_ to end_, the end of the text.
+  const char* at_;
+  const char* end_;
   // Just after the last byte that is neither white space nor part of a word. A run of either that
   // starts before it ends before it, so only a run from here on needs to watch for the text's end.
   const char* checked_from_ = nullptr;
