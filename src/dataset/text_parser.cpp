@@ -153,6 +153,35 @@ std::uint32_t HashOf(std::string_view text) {
   return hash;
 }
 
+// Eight bytes of the text as one number, the first byte lowest.
+std::uint64_t EightBytes(const char* at) {
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, at, sizeof bytes);
+  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+  return bytes;
+}
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101U;
+
+// How many of the eight bytes from `at` on are digits, before the first that is not. A byte below
+// "0" sets its top bit when "0" is taken away, one above "9" when 0x46 is added; what either
+// carries or borrows only reaches the bytes after it.
+unsigned LeadingDigits(const char* at) {
+  const std::uint64_t bytes = EightBytes(at);
+  const std::uint64_t others =
+      ((bytes - '0' * kEachByte) | (bytes + 0x46 * kEachByte)) & (0x80 * kEachByte);
+  return others == 0 ? 8 : static_cast<unsigned>(std::countr_zero(others)) / 8;
+}
+
+// The number that the `count` digits from `at` on spell, for a count of 1 to 7: pairs of digits are
+// joined, then pairs of those, in the one word.
+std::uint64_t ValueOfDigits(const char* at, unsigned count) {
+  std::uint64_t digits = (EightBytes(at) - '0' * kEachByte) << (8 * (8 - count));  // 0s in front
+  digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FFU;
+  digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFFU;
+  return (digits * 10000 + (digits >> 32)) & 0xFFFFFFFFU;
+}
+
 }  // namespace
 
 TextParser::TextParser(lua::Context context, std::string_view text, std::string source,
@@ -465,7 +494,10 @@ bool TextParser::PushShortInteger(bool negative) {
   const char* const end = end_;
   const char* at = start;
   std::uint64_t integer = 0;  // wraps around, harmlessly, on a longer run of digits
-  if (at < checked_from_) [[likely]] {
+  if (const unsigned digits = end - at >= 8 ? LeadingDigits(at) : 8; digits < 8) {
+    if (digits > 0) integer = ValueOfDigits(at, digits);
+    at += digits;
+  } else if (at < checked_from_) [[likely]] {
     for (; base::IsDigit(*at); ++at) integer = integer * 10 + static_cast<unsigned>(*at - '0');
   } else {
     for (; at != end && base::IsDigit(*at); ++at) {
