@@ -161,6 +161,18 @@ std::uint64_t EightBytes(const char* at) {
   return bytes;
 }
 
+// The bytes of a word of up to eight bytes as one number, 0 for a longer one or one that lies too
+// near `text_end` to be read eight bytes at a time.
+std::uint64_t Packed(std::string_view word, const char* text_end) {
+  constexpr size_t kWord = sizeof(std::uint64_t);
+  if (word.empty() || word.size() > kWord ||
+      text_end - word.data() < static_cast<std::ptrdiff_t>(kWord)) {
+    return 0;
+  }
+  const unsigned unused_bits = 8 * static_cast<unsigned>(kWord - word.size());
+  return EightBytes(word.data()) << unused_bits >> unused_bits;
+}
+
 constexpr std::uint64_t kEachByte = 0x0101010101010101U;
 
 // How many of the eight bytes from `at` on are digits, before the first that is not. A byte below
@@ -422,7 +434,7 @@ bool TextParser::AcceptEquals() {
 void TextParser::PushName(std::string_view name) {
   // A name of up to eight bytes is told by the bytes themselves, packed into a word; no name has a
   // zero byte, so no two names pack alike and none packs into 0.
-  const std::uint64_t packed = Packed(name);
+  const std::uint64_t packed = Packed(name, end_);
   constexpr int kSlotBits = std::countr_zero(kNamesKept);
   const size_t slot =
       packed != 0 ? (packed * 0x9E3779B97F4A7C15U) >> (64 - kSlotBits) : HashOf(name) % kNamesKept;
@@ -438,25 +450,6 @@ void TextParser::PushName(std::string_view name) {
   lua_pushvalue(state_, -1);
   lua_rawseti(state_, names_, position);
   kept = {packed, name};
-}
-
-// The bytes of a word of up to eight bytes as one number, 0 for a longer one or one that lies too
-// near the end of the text to be read eight bytes at a time.
-std::uint64_t TextParser::Packed(std::string_view word) const {
-  constexpr size_t kWord = sizeof(std::uint64_t);
-  const char* const text_end = text_.data() + text_.size();
-  if (word.empty() || word.size() > kWord ||
-      text_end - word.data() < static_cast<std::ptrdiff_t>(kWord)) {
-    return 0;
-  }
-  std::uint64_t bytes = 0;
-  std::memcpy(&bytes, word.data(), kWord);
-  const unsigned unused_bits = 8 * static_cast<unsigned>(kWord - word.size());
-  if constexpr (std::endian::native == std::endian::little) {
-    return bytes << unused_bits >> unused_bits;
-  } else {
-    return bytes >> unused_bits;
-  }
 }
 
 void TextParser::PushNumber() {

@@ -65,10 +65,10 @@ class TextParser {
   void PushNamed(std::string_view name);
   void PushTable();
   lua::Integer PushBracketedKey();
-  bool AcceptEquals();
+  [[gnu::always_inline]] inline bool AcceptEquals();
   void PushNumber();
   bool PushShortInteger(bool negative);
-  void PushWhole(lua::Integer integer, bool negative);
+  [[gnu::always_inline]] inline void PushWhole(lua::Integer integer, bool negative);
   bool ReadZeroDivisor();
   void PushHexadecimal(bool negative);
   void PushString();
@@ -77,7 +77,6 @@ class TextParser {
   // Names repeat on every row, so each is made a string once, and found again by its text.
   static constexpr size_t kNamesKept = 128;
   void PushName(std::string_view name);
-  std::uint64_t Packed(std::string_view word) const;
 
   lua_State* state_;
   std::string_view text_;
