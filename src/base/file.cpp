@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -121,33 +123,79 @@ bool IsFile(const std::string& path) {
 
 std::string ReadFile(const std::string& path) { return std::string(ReadFileBytes(path).view()); }
 
-FileBytes ReadFileBytes(const std::string& path) {
-  if (HasZeroByte(path)) Fail("read", path, EINVAL);
-  const File file(std::fopen(path.c_str(), "rb"));
-  if (!file) Fail("read", path);
-  // A regular file in one read, of the size it has; whatever it may have grown by since, or what a
-  // stream holds, follows in blocks.
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  int get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+// Reads from `descriptor` into `bytes` from `bytes.size` on, to the end of the file or of the room,
+// and answers whether the end of the file was met. A read that stops short with all of the
+// `expected` bytes in has met it: a regular file gives less than was asked only at its end.
+bool ReadInto(int descriptor, FileBytes& bytes, size_t room, size_t expected,
+              const std::string& path) {
+  while (bytes.size < room) {
+    const size_t wanted = room - bytes.size;
+    const ssize_t count = ::read(descriptor, bytes.data.get() + bytes.size, wanted);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) Fail("read", path);
+    if (count == 0) return true;
+    bytes.size += static_cast<size_t>(count);
+    if (static_cast<size_t>(count) < wanted && bytes.size == expected) return true;
+  }
+  return false;
+}
+
+// All that the open `file` holds. A regular file is read in one read of the size it has, into room
+// for one byte more: while that byte stays unread, the read has met the end of the file without a
+// further one to find it. Whatever the file has grown by since, or what a stream holds, follows in
+// ever larger blocks.
+FileBytes ReadAll(const Descriptor& file, const struct stat& status, const std::string& path) {
+  constexpr size_t kStreamBlock = size_t{1} << 16;
+  const bool regular = S_ISREG(status.st_mode);
+  const size_t expected = regular ? static_cast<size_t>(status.st_size) : SIZE_MAX;
+  size_t room = regular ? expected + 1 : kStreamBlock;
   FileBytes bytes;
-  size_t room = 0;
-  if (struct stat status{}; fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
-    room = static_cast<size_t>(status.st_size);
-  }
   bytes.data = std::make_unique_for_overwrite<char[]>(room);
-  bytes.size = std::fread(bytes.data.get(), 1, room, file.get());
-  std::string more;
-  std::array<char, 1 << 16> block;
-  while (const size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
-    more.append(block.data(), count);
-  }
-  if (std::ferror(file.get())) Fail("read", path);
-  if (!more.empty()) {
-    auto all = std::make_unique_for_overwrite<char[]>(bytes.size + more.size());
-    std::memcpy(all.get(), bytes.data.get(), bytes.size);
-    std::memcpy(all.get() + bytes.size, more.data(), more.size());
-    bytes.data = std::move(all);
-    bytes.size += more.size();
+  while (!ReadInto(file.get(), bytes, room, expected, path)) {
+    const size_t larger = 2 * room;
+    auto data = std::make_unique_for_overwrite<char[]>(larger);
+    std::memcpy(data.get(), bytes.data.get(), bytes.size);
+    bytes.data = std::move(data);
+    room = larger;
   }
   return bytes;
+}
+
+}  // namespace
+
+FileBytes ReadFileBytes(const std::string& path) {
+  if (HasZeroByte(path)) Fail("read", path, EINVAL);
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat status {};
+  if (file.get() < 0 || fstat(file.get(), &status) != 0) Fail("read", path);
+  return ReadAll(file, status, path);
+}
+
+std::optional<FileBytes> ReadFileBytesIfAny(const std::string& path) {
+  if (HasZeroByte(path)) return std::nullopt;
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  struct stat status {};
+  if (file.get() < 0 || fstat(file.get(), &status) != 0) Fail("read", path);
+  if (!S_ISREG(status.st_mode)) return std::nullopt;
+  return ReadAll(file, status, path);
 }
 
 void ReplaceFile(const std::string& path, std::string_view content, ReadOnly read_only) {

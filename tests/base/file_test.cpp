@@ -2,9 +2,12 @@
 
 #include <csignal>
 #include <filesystem>
+#include <string>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "support/errors.h"
 #include "support/scratch.h"
@@ -65,6 +68,40 @@ TEST(Draft, CutsALongNameShortAndKnowsItsDraftsByIt) {
   RemoveStaleDrafts(path);
   EXPECT_FALSE(fs::exists(stale));
   EXPECT_TRUE(fs::exists(other));
+}
+
+// A regular file in one read whatever its size, a stream in blocks, and where there is no file, the
+// one call says so and the other throws.
+TEST(Read, TakesFilesOfEverySizeAndStreams) {
+  const test::ScratchFolder folder;
+  for (const size_t size : {size_t{0}, size_t{1}, size_t{65'536}, size_t{300'001}}) {
+    std::string content(size, 'x');
+    for (size_t at = 0; at < size; at += 7) content[at] = static_cast<char>('a' + at % 26);
+    const std::string path = folder.path() + "/file" + std::to_string(size);
+    ReplaceFile(path, content);
+    EXPECT_EQ(ReadFileBytes(path).view(), content) << size;
+    EXPECT_EQ(ReadFileBytesIfAny(path).value().view(), content) << size;
+  }
+
+  const std::string pipe = folder.path() + "/pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string streamed(200'000, 's');
+  std::thread writer([&] {
+    std::FILE* end = std::fopen(pipe.c_str(), "wb");
+    std::fwrite(streamed.data(), 1, streamed.size(), end);
+    std::fclose(end);
+  });
+  EXPECT_EQ(ReadFileBytes(pipe).view(), streamed);
+  writer.join();
+
+  for (const std::string& none : {folder.path(), folder.path() + "/missing",
+                                  folder.path() + "/file1/below", std::string("a\0b", 3)}) {
+    EXPECT_FALSE(ReadFileBytesIfAny(none).has_value()) << none;
+  }
+  EXPECT_THAT(test::ErrorOf([&] { ReadFileBytes(folder.path()); }),
+              testing::HasSubstr("Is a directory"));
+  EXPECT_THAT(test::ErrorOf([&] { ReadFileBytes(folder.path() + "/missing"); }),
+              testing::HasSubstr("cannot read " + folder.path() + "/missing: No such file"));
 }
 
 }  // namespace
