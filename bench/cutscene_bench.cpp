@@ -45,14 +45,14 @@ void CutsceneFrame(benchmark::State& state) {
 }
 BENCHMARK(CutsceneFrame);
 
-// Ten million searches among so many keys.
-bench::Timed KeySearches(std::int64_t count) {
-  return [count] {
+// So many searches among so many keys.
+bench::Timed KeySearches(std::int64_t count, int searches) {
+  return [count, searches] {
     std::vector<TransformKey> keys;
     for (std::int64_t i = 0; i < count; ++i) keys.push_back({static_cast<double>(i)});
     return bench::SecondsOf([&] {
       std::int64_t wanted = 0;
-      for (int search = 0; search < 10'000'000; ++search) {
+      for (int search = 0; search < searches; ++search) {
         if (++wanted == count) wanted = 0;  // forward, as in play, though each search starts afresh
         benchmark::DoNotOptimize(KeyAt<TransformKey>(keys, static_cast<double>(wanted)));
       }
@@ -60,9 +60,10 @@ bench::Timed KeySearches(std::int64_t count) {
   };
 }
 
-// Among 32,768 keys against among 32.
+// Among 32,768 keys against among 32. A search among 32 takes about a seventh as long, so that side
+// makes eight times as many searches, eighty million to ten, and the two take about as long.
 void KeySearchDuel(benchmark::State& state) {
-  bench::Duel(state, KeySearches(32), KeySearches(32'768));
+  bench::Duel(state, KeySearches(32, 80'000'000), KeySearches(32'768, 10'000'000), 8);
 }
 BENCHMARK(KeySearchDuel)->Apply([](benchmark::internal::Benchmark* duel) {
   bench::AsDuel(duel, 11);

@@ -1,7 +1,9 @@
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -139,6 +141,25 @@ Timed Repeated(const std::function<void()>& work, int times = 1) {
   };
 }
 
+// As Repeated, after a full collection in `tool`'s state, so that what the other side of a duel
+// left there is collected before the timing and not during it.
+Timed Collected(const Tool& tool, const std::function<void()>& work, int times = 1) {
+  return [&tool, work, times] {
+    tool.Call("collectgarbage", {});
+    return Repeated(work, times)();
+  };
+}
+
+// A duel of two quick pieces of work on `tool`'s state, each repeated so that it takes at least
+// `seconds`; the ratio is that of one call of each.
+void CollectedDuel(State& state, const Tool& tool, const std::function<void()>& ours,
+                   const std::function<void()>& theirs, double seconds) {
+  const int our_times = Repetitions(Collected(tool, ours), seconds);
+  const int their_times = Repetitions(Collected(tool, theirs), seconds);
+  Duel(state, Collected(tool, ours, our_times), Collected(tool, theirs, their_times),
+       static_cast<double>(our_times) / their_times);
+}
+
 Value LoadAll(const Tool& tool, const std::vector<std::string>& names) {
   Value all = tool.context().NewTable();
   for (const std::string& name : names) all.Append(tool.Load(name));
@@ -169,18 +190,23 @@ void LoadRegionDuel(State& state, Loader loader) {
   Duel(state, Loading(kShipped, loader, load, 4), Loading(kShipped, Loader::kDofile, load, 4));
 }
 
-// Ten times the work at a tenth of the rows, against the rows at once: the time per row at
-// state.range() rows against a tenth of them.
-void GrowthDuel(State& state, const std::function<Timed(std::int64_t rows, int times)>& timed) {
-  Duel(state, timed(state.range() / 10, 10), timed(state.range(), 1));
+// Ten times the work at a tenth of the rows, against the rows at once, `times` over: the time per
+// row at state.range() rows against a tenth of them.
+void GrowthDuel(State& state, const std::function<Timed(std::int64_t rows, int times)>& timed,
+                int times = 1) {
+  Duel(state, timed(state.range() / 10, 10 * times), timed(state.range(), times));
 }
 
+// Two loads of the large dataset in each round, each in a new state, and twenty of the small one.
 void LoadGrowth(State& state, Loader loader) {
-  GrowthDuel(state, [loader](std::int64_t rows, int times) {
-    const std::string name = ItemDataset(rows);
-    return Loading(
-        kScratch, loader, [name](const Tool& tool) { return tool.Load(name); }, times);
-  });
+  GrowthDuel(
+      state,
+      [loader](std::int64_t rows, int times) {
+        const std::string name = ItemDataset(rows);
+        return Loading(
+            kScratch, loader, [name](const Tool& tool) { return tool.Load(name); }, times);
+      },
+      2);
 }
 
 void Serialize(State& state) {
@@ -189,21 +215,43 @@ void Serialize(State& state) {
   for ([[maybe_unused]] auto iteration : state) tool.Call("DatabaseTool.SerializeTable", {items});
 }
 
+// Three writes of the large table in each round, and thirty of the small one.
 void SerializeGrowth(State& state) {
   const Tool tool(kScratch, Loader::kDofile);
   const Value small = tool.Load(ItemDataset(state.range() / 10));
   const Value large = tool.Load(ItemDataset(state.range()));
   const Value write = tool.context().Global("DatabaseTool.SerializeTable");
-  Duel(state, Repeated([&] { write.Call({small}); }, 10), Repeated([&] { write.Call({large}); }));
+  GrowthDuel(
+      state,
+      [&](std::int64_t rows, int times) {
+        const Value& items = rows == state.range() ? large : small;
+        return Collected(
+            tool, [&write, &items] { write.Call({items}); }, times);
+      },
+      3);
 }
 
-// Against Penlight's pretty.write, which takes fifty times as long, on a tenth of the rows.
+// `times` writes of the item table in a new state, by SerializeTable or by Penlight's pretty.write.
+Timed Writes(const std::string& name, bool pretty, int times) {
+  return [name, pretty, times] {
+    const Tool tool(kScratch, Loader::kDofile);
+    const Value items = tool.Load(name);
+    const Value write = pretty ? tool.context().Require("pl.pretty").Get("write")
+                               : tool.context().Global("DatabaseTool.SerializeTable");
+    tool.Call("collectgarbage", {});
+    return Repeated([&] { write.Call({items}); }, times)();
+  };
+}
+
+// Against Penlight's pretty.write, on a tenth of the rows. It takes some forty times as long, so
+// ours is repeated that much more often. Each side writes in a new state: in one state that both
+// wrote in round after round, pretty.write grew slower by a few percent a round.
 void PrettyWriteDuel(State& state) {
-  const Tool tool(kScratch, Loader::kDofile);
-  const Value items = tool.Load(ItemDataset(state.range()));
-  const Value write = tool.context().Global("DatabaseTool.SerializeTable");
-  const Value pretty = tool.context().Require("pl.pretty").Get("write");
-  Duel(state, Repeated([&] { write.Call({items}); }, 10), Repeated([&] { pretty.Call({items}); }));
+  const std::string name = ItemDataset(state.range());
+  const int our_times = Repetitions(Writes(name, false, 1), 0.3);
+  const int their_times = Repetitions(Writes(name, true, 1), 0.3);
+  Duel(state, Writes(name, false, our_times), Writes(name, true, their_times),
+       static_cast<double>(our_times) / their_times);
 }
 
 // Against lua-cjson's encode, which writes JSON in no particular order, on one of the shapes.
@@ -215,10 +263,8 @@ void ShapeDuel(State& state, const char* shape) {
   cjson.Get("encode_sparse_array").Call({true});  // keyed rows are an object to JSON
   const Value encode = cjson.Get("encode");
   const Value write = tool.context().Global("DatabaseTool.SerializeTable");
-  const auto ours = [&] { write.Call({table}); };
-  const auto theirs = [&] { encode.Call({table}); };
-  const int times = Repetitions(Repeated(ours), Repeated(theirs), 0.3);
-  Duel(state, Repeated(ours, times), Repeated(theirs, times));
+  CollectedDuel(
+      state, tool, [&] { write.Call({table}); }, [&] { encode.Call({table}); }, 0.3);
 }
 
 std::string ItemText(std::int64_t rows) {
@@ -226,30 +272,55 @@ std::string ItemText(std::int64_t rows) {
   return tool.Call("DatabaseTool.SerializeTable", {tool.Load(ItemDataset(rows))}).ToText();
 }
 
+// Three reads of the text in each round, each in a new state, against one load, which takes about
+// three times as long.
 void DeserializeDuel(State& state) {
   const std::string text = ItemText(state.range());
   const std::string chunk = "return " + text;
-  Duel(
-      state,
-      Loading(kScratch, Loader::kDofile,
-              [&](const Tool& tool) { return tool.Call("DatabaseTool.DeserializeTable", {text}); }),
-      Loading(kScratch, Loader::kDofile,
-              [&](const Tool& tool) { return tool.Call("load", {chunk}).Call(); }));
+  const auto read = [&](const Tool& tool) {
+    return tool.Call("DatabaseTool.DeserializeTable", {text});
+  };
+  const auto load = [&](const Tool& tool) { return tool.Call("load", {chunk}).Call(); };
+  Duel(state, Loading(kScratch, Loader::kDofile, read, 3), Loading(kScratch, Loader::kDofile, load),
+       3);
 }
 
-// Reads of a field of a row, a million at a time, against as many of a plain table's.
+// A row of the item table in a new state, and the loop that reads one of its fields.
+class RowReads {
+ public:
+  explicit RowReads(Loader loader)
+      : tool_(kScratch, loader),
+        row_(tool_.Load(ItemDataset(5000)).Get(100003)),
+        loop_(tool_.context().CompileFile(ORVIK_SOURCE "/bench/read_field.lua")) {}
+
+  void Read(const char* field) const { loop_.Call({row_, field}); }
+
+ private:
+  Tool tool_;
+  Value row_;
+  Value loop_;
+};
+
+// Reads of `field`, a million at a time and `times` over, taken in turn from rows in four states
+// that are made anew each time. How long a read takes depends on where the field lies in its table,
+// which each state decides for itself (its strings hash from a seed of its own); one state would
+// give the same answer in every round and another in the next run.
+Timed FieldReads(Loader loader, const char* field, int times) {
+  return [loader, field, times] {
+    std::vector<std::unique_ptr<RowReads>> rows;
+    for (int made = 0; made < 4; ++made) rows.push_back(std::make_unique<RowReads>(loader));
+    return SecondsOf([&] {
+      for (int time = 0; time < times; ++time) rows[time % rows.size()]->Read(field);
+    });
+  };
+}
+
+// Reads of a field of a row against as many of a plain table's.
 void ReadFieldDuel(State& state, const char* field) {
-  const Tool library(kScratch, Loader::kLibrary);
-  const Tool plain(kScratch, Loader::kDofile);
-  const std::string name = ItemDataset(5000);
-  const Value row = library.Load(name).Get(100003);
-  const Value plain_row = plain.Load(name).Get(100003);
-  const Value loop = library.context().CompileFile(ORVIK_SOURCE "/bench/read_field.lua");
-  const Value plain_loop = plain.context().CompileFile(ORVIK_SOURCE "/bench/read_field.lua");
-  const auto plain_reads = [&] { plain_loop.Call({plain_row, "price"}); };
-  const auto reads = [&] { loop.Call({row, field}); };
-  const int times = Repetitions(Repeated(plain_reads), Repeated(reads), 0.5);
-  Duel(state, Repeated(plain_reads, times), Repeated(reads, times));
+  const int plain_times = Repetitions(FieldReads(Loader::kDofile, "price", 1), 0.5);
+  const int times = Repetitions(FieldReads(Loader::kLibrary, field, 1), 0.5);
+  Duel(state, FieldReads(Loader::kDofile, "price", plain_times),
+       FieldReads(Loader::kLibrary, field, times), static_cast<double>(plain_times) / times);
 }
 
 void Export(State& state) {
@@ -274,13 +345,20 @@ void ExportRegion(State& state) {
   }
 }
 
-// Into an empty code root, so that every reader is written; the emptying is timed too.
-void WriteReaders(const std::string& folder, const std::vector<std::string>& names) {
-  std::filesystem::remove_all(kScratch.ReaderCode());
-  codegen::WriteReaders(folder, names, kScratch.ReaderCode());
+// Into an empty code root, so that every reader is written, `times` over; the emptying is not
+// timed. Includes loading the datasets.
+Timed ReaderWrites(const std::string& folder, const std::vector<std::string>& names, int times) {
+  return [folder, names, times] {
+    double seconds = 0;
+    for (int time = 0; time < times; ++time) {
+      std::filesystem::remove_all(kScratch.ReaderCode());
+      seconds += SecondsOf([&] { codegen::WriteReaders(folder, names, kScratch.ReaderCode()); });
+    }
+    return seconds;
+  };
 }
 
-// Includes loading the datasets and, as above, writing every file.
+// As above, once for each iteration.
 void TimeReaders(State& state, const std::string& folder, const std::vector<std::string>& names) {
   for ([[maybe_unused]] auto iteration : state) {
     state.PauseTiming();
@@ -296,8 +374,7 @@ void Reader(State& state) {
 
 void ReaderGrowth(State& state) {
   GrowthDuel(state, [](std::int64_t rows, int times) {
-    return Repeated([name = ItemDataset(rows)] { WriteReaders(kScratch.Region("Korea"), {name}); },
-                    times);
+    return ReaderWrites(kScratch.Region("Korea"), {ItemDataset(rows)}, times);
   });
 }
 
@@ -312,9 +389,9 @@ void InMilliseconds(benchmark::internal::Benchmark* benchmark) {
 void AllSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Apply(InMilliseconds)->Arg(5'000)->Arg(50'000)->Arg(500'000);
 }
-void Five(benchmark::internal::Benchmark* benchmark) { AsDuel(benchmark, 5); }
 void Seven(benchmark::internal::Benchmark* benchmark) { AsDuel(benchmark, 7); }
 void Nine(benchmark::internal::Benchmark* benchmark) { AsDuel(benchmark, 9); }
+void Eleven(benchmark::internal::Benchmark* benchmark) { AsDuel(benchmark, 11); }
 
 BENCHMARK_CAPTURE(LoadDuel, DBLib, Loader::kLibrary)->Arg(50'000)->Apply(Nine);
 BENCHMARK_CAPTURE(LoadDuel, script, Loader::kScript)->Arg(50'000)->Apply(Nine);
@@ -323,15 +400,15 @@ BENCHMARK_CAPTURE(LoadRegion, dofile, Loader::kDofile)->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(LoadRegion, DBLib, Loader::kLibrary)->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(LoadRegion, script, Loader::kScript)->Apply(InMilliseconds);
 BENCHMARK(PrettyWriteDuel)->Arg(5'000)->Apply(Nine);
-BENCHMARK_CAPTURE(ShapeDuel, rows, "rows")->Apply(Nine);
-BENCHMARK_CAPTURE(ShapeDuel, keyed, "keyed")->Apply(Nine);
-BENCHMARK_CAPTURE(ShapeDuel, wide, "wide")->Apply(Nine);
-BENCHMARK_CAPTURE(ShapeDuel, narrow, "narrow")->Apply(Nine);
-BENCHMARK_CAPTURE(ShapeDuel, deep, "deep")->Apply(Nine);
-BENCHMARK_CAPTURE(ShapeDuel, escapes, "escapes")->Apply(Nine);
-BENCHMARK_CAPTURE(ShapeDuel, fractions, "fractions")->Apply(Nine);
-BENCHMARK_CAPTURE(ShapeDuel, integers, "integers")->Apply(Nine);
-BENCHMARK(DeserializeDuel)->Arg(50'000)->Apply(Five);
+BENCHMARK_CAPTURE(ShapeDuel, rows, "rows")->Apply(Eleven);
+BENCHMARK_CAPTURE(ShapeDuel, keyed, "keyed")->Apply(Eleven);
+BENCHMARK_CAPTURE(ShapeDuel, wide, "wide")->Apply(Eleven);
+BENCHMARK_CAPTURE(ShapeDuel, narrow, "narrow")->Apply(Eleven);
+BENCHMARK_CAPTURE(ShapeDuel, deep, "deep")->Apply(Eleven);
+BENCHMARK_CAPTURE(ShapeDuel, escapes, "escapes")->Apply(Eleven);
+BENCHMARK_CAPTURE(ShapeDuel, fractions, "fractions")->Apply(Eleven);
+BENCHMARK_CAPTURE(ShapeDuel, integers, "integers")->Apply(Eleven);
+BENCHMARK(DeserializeDuel)->Arg(50'000)->Apply(Seven);
 BENCHMARK_CAPTURE(ReadFieldDuel, stored, "price")->Apply(Nine);
 BENCHMARK_CAPTURE(ReadFieldDuel, default, "bind")->Apply(Nine);
 BENCHMARK_CAPTURE(Load, dofile, Loader::kDofile)->Apply(AllSizes);
@@ -345,7 +422,7 @@ BENCHMARK_CAPTURE(LoadGrowth, DBLib, Loader::kLibrary)->Arg(50'000)->Apply(Seven
 BENCHMARK_CAPTURE(LoadGrowth, script, Loader::kScript)->Arg(50'000)->Apply(Seven);
 BENCHMARK(SerializeGrowth)->Arg(50'000)->Apply(Seven);
 BENCHMARK(ExportGrowth)->Arg(50'000)->Apply(Nine);
-BENCHMARK(ReaderGrowth)->Arg(50'000)->Apply(Seven);
+BENCHMARK(ReaderGrowth)->Arg(50'000)->Apply(Nine);
 BENCHMARK(ExportRegion)->Apply(InMilliseconds);
 BENCHMARK(RegionReaders)->Apply(InMilliseconds);
 

@@ -12,7 +12,7 @@ double Median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void Duel(benchmark::State& state, const Timed& measured, const Timed& reference) {
+void Duel(benchmark::State& state, const Timed& measured, const Timed& reference, double scale) {
   std::vector<double> ratios;
   std::vector<double> measured_seconds;
   std::vector<double> reference_seconds;
@@ -22,7 +22,7 @@ void Duel(benchmark::State& state, const Timed& measured, const Timed& reference
     const double second = measured_first ? reference() : measured();
     measured_seconds.push_back(measured_first ? first : second);
     reference_seconds.push_back(measured_first ? second : first);
-    ratios.push_back(reference_seconds.back() / measured_seconds.back());
+    ratios.push_back(reference_seconds.back() / measured_seconds.back() * scale);
     state.SetIterationTime(first + second);
   }
   state.counters["ratio"] = Median(ratios);
@@ -30,9 +30,8 @@ void Duel(benchmark::State& state, const Timed& measured, const Timed& reference
   state.counters["reference_ms"] = Median(reference_seconds) * 1e3;
 }
 
-int Repetitions(const Timed& measured, const Timed& reference, double seconds) {
-  const double quicker = std::min(measured(), reference());
-  return std::max(1, static_cast<int>(std::ceil(seconds / quicker)));
+int Repetitions(const Timed& work, double seconds) {
+  return std::max(1, static_cast<int>(std::ceil(seconds / work())));
 }
 
 void AsDuel(benchmark::internal::Benchmark* benchmark, int rounds) {

@@ -24,13 +24,15 @@ double SecondsOf(Work&& work) {
 }
 
 // Each round times `measured` and `reference` once, each of them first in every other round. The
-// counter "ratio" is the median over the rounds of reference / measured; "measured_ms" and
-// "reference_ms" are each side's median time.
-void Duel(benchmark::State& state, const Timed& measured, const Timed& reference);
+// counter "ratio" is the median over the rounds of reference / measured, times `scale`: the work
+// that `measured` does in a round, as a multiple of the work of `reference`. A quick side may
+// repeat its work more often so that both sides take about as long and meet the machine's load over
+// as long a time, and the ratio is still that of equal work. "measured_ms" and "reference_ms" are
+// each side's median time.
+void Duel(benchmark::State& state, const Timed& measured, const Timed& reference, double scale = 1);
 
-// How many times to repeat each side so that the quicker one takes at least `seconds`, from one
-// timing of each. Both sides take the same number, which leaves their ratio as it is.
-int Repetitions(const Timed& measured, const Timed& reference, double seconds = 0.1);
+// How many times to repeat `work` so that it takes at least `seconds`, from one timing of it.
+int Repetitions(const Timed& work, double seconds);
 
 // Registers `benchmark` as a duel of so many rounds.
 void AsDuel(benchmark::internal::Benchmark* benchmark, int rounds);

@@ -123,7 +123,7 @@ std::vector<Figure> Figures() {
        OfDuels(shape_duels, true)},
       {"SerializeTable against cjson.encode, least of the shapes", ">= 0.5",
        OfDuels(shape_duels, false)},
-      {"SerializeTable, times as fast as pretty.write", ">= 40", Duel("PrettyWriteDuel/5000", 10)},
+      {"SerializeTable, times as fast as pretty.write", ">= 40", Duel("PrettyWriteDuel/5000")},
       {"DeserializeTable, times as fast as load", ">= 2", Duel("DeserializeDuel/50000")},
       {"Read of a stored field against a plain table's", "", Duel("ReadFieldDuel/stored")},
       {"Read of a default against a plain table's", "", Duel("ReadFieldDuel/default")},
