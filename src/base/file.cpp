@@ -188,16 +188,6 @@ FileBytes ReadFileBytes(const std::string& path) {
   return ReadAll(file, status, path);
 }
 
-std::optional<FileBytes> ReadFileBytesIfAny(const std::string& path) {
-  if (HasZeroByte(path)) return std::nullopt;
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-  struct stat status {};
-  if (file.get() < 0 || fstat(file.get(), &status) != 0) Fail("read", path);
-  if (!S_ISREG(status.st_mode)) return std::nullopt;
-  return ReadAll(file, status, path);
-}
-
 void ReplaceFile(const std::string& path, std::string_view content, ReadOnly read_only) {
   Draft draft(path, read_only);
   draft.Write(content);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,10 +30,6 @@ struct FileBytes {
 };
 
 FileBytes ReadFileBytes(const std::string& path);
-
-// The bytes of the regular file at `path`, or nothing when there is no such file; one that is there
-// and cannot be read throws, as for ReadFileBytes.
-std::optional<FileBytes> ReadFileBytesIfAny(const std::string& path);
 
 // Whether a file that its permissions keep from being written is refused, or replaced as removing
 // it and writing it anew would (which its folder's permissions decide).

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <unordered_map>
 
 #include "orvik/base/bytes.h"
@@ -337,9 +336,10 @@ std::vector<std::string> DatasetNames(const std::string& folder) {
 
 Value ReadDataset(lua::Context context, const std::string& folder, std::string_view name) {
   const std::string file = DatasetFile(folder, name);
-  const std::optional<base::FileBytes> bytes = base::ReadFileBytesIfAny(file);
-  if (!bytes) throw base::Error("no such dataset \"{}\": no file {}", name, file);
-  const std::string_view text = bytes->view();
+  // Asked first, so that what is no file (a folder, a pipe, a device) is never opened.
+  if (!base::IsFile(file)) throw base::Error("no such dataset \"{}\": no file {}", name, file);
+  const base::FileBytes bytes = base::ReadFileBytes(file);
+  const std::string_view text = bytes.view();
   const lua::CollectorHold hold(context,
                                 4 * text.size());  // tables are about four times their text
   FileReader reader(context, text, file);

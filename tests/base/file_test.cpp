@@ -70,8 +70,7 @@ TEST(Draft, CutsALongNameShortAndKnowsItsDraftsByIt) {
   EXPECT_TRUE(fs::exists(other));
 }
 
-// A regular file in one read whatever its size, a stream in blocks, and where there is no file, the
-// one call says so and the other throws.
+// A regular file in one read whatever its size, a stream in blocks; what cannot be read says why.
 TEST(Read, TakesFilesOfEverySizeAndStreams) {
   const test::ScratchFolder folder;
   for (const size_t size : {size_t{0}, size_t{1}, size_t{65'536}, size_t{300'001}}) {
@@ -80,7 +79,6 @@ TEST(Read, TakesFilesOfEverySizeAndStreams) {
     const std::string path = folder.path() + "/file" + std::to_string(size);
     ReplaceFile(path, content);
     EXPECT_EQ(ReadFileBytes(path).view(), content) << size;
-    EXPECT_EQ(ReadFileBytesIfAny(path).value().view(), content) << size;
   }
 
   const std::string pipe = folder.path() + "/pipe";
@@ -94,10 +92,6 @@ TEST(Read, TakesFilesOfEverySizeAndStreams) {
   EXPECT_EQ(ReadFileBytes(pipe).view(), streamed);
   writer.join();
 
-  for (const std::string& none : {folder.path(), folder.path() + "/missing",
-                                  folder.path() + "/file1/below", std::string("a\0b", 3)}) {
-    EXPECT_FALSE(ReadFileBytesIfAny(none).has_value()) << none;
-  }
   EXPECT_THAT(test::ErrorOf([&] { ReadFileBytes(folder.path()); }),
               testing::HasSubstr("Is a directory"));
   EXPECT_THAT(test::ErrorOf([&] { ReadFileBytes(folder.path() + "/missing"); }),

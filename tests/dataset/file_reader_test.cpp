@@ -1,9 +1,14 @@
 #include "orvik/dataset/file_reader.h"
 
+#include <filesystem>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "orvik/dataset/text_writer.h"
 #include "support/errors.h"
+#include "support/scratch.h"
 
 namespace orvik::dataset {
 namespace {
@@ -84,6 +89,19 @@ TEST(DatasetFile, RefusesWhatItCannotFollowAndSaysWhere) {
     const std::string& file = text;
     EXPECT_THAT(test::ErrorOf([&] { ParseDatasetFile(state, file, "t.lua"); }),
                 testing::HasSubstr(error));
+  }
+}
+
+// A folder, a pipe or nothing where the file should be is no dataset, and is never opened: a pipe
+// would wait for a writer.
+TEST(DatasetFile, WhatIsNoFileIsNoDataset) {
+  const test::ScratchFolder folder;
+  std::filesystem::create_directory(folder.path() + "/folder.lua");
+  ASSERT_EQ(mkfifo((folder.path() + "/pipe.lua").c_str(), 0600), 0);
+  const lua::State state;
+  for (const char* name : {"folder", "pipe", "missing"}) {
+    EXPECT_THAT(test::ErrorOf([&] { ReadDataset(state, folder.path(), name); }),
+                testing::StartsWith(fmt::format("no such dataset \"{}\": no file", name)));
   }
 }
 
