@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,14 @@ constexpr bool IsAlpha(char c) { return IsLower(c) || IsUpper(c); }
 constexpr bool IsAlnum(char c) { return IsAlpha(c) || IsDigit(c); }
 constexpr bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 constexpr bool IsNameByte(char c) { return IsAlnum(c) || c == '_'; }
+
+// FNV-1a: a cheap hash for short keys, such as names, where a strong one would cost more than it
+// spares.
+constexpr std::uint32_t ShortHash(std::string_view text) {
+  std::uint32_t hash = 2166136261U;
+  for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
+  return hash;
+}
 
 // A letter or "_", then letters, digits and "_". Key words count.
 bool IsIdentifier(std::string_view text);

@@ -1,7 +1,6 @@
 #include "orvik/dataset/file_reader.h"
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <unordered_map>
 
@@ -276,11 +275,8 @@ class FileReader {
     Value* value = nullptr;
   };
 
-  // FNV-1a: the names are short, so a cheap hash matters more here than a strong one.
   FoundLocal& FoundLocalOf(std::string_view name) {
-    std::uint32_t hash = 2166136261U;
-    for (const char byte : name) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
-    return found_locals_[hash % found_locals_.size()];
+    return found_locals_[base::ShortHash(name) % found_locals_.size()];
   }
 
   void ForgetFoundLocals() { found_locals_.fill({}); }

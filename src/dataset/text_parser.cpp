@@ -146,13 +146,6 @@ constexpr bool Is(char c, ByteKind kind) {
   return kByteKinds[static_cast<unsigned char>(c)] == kind;
 }
 
-// FNV-1a, for a name too long to be packed into a word.
-std::uint32_t HashOf(std::string_view text) {
-  std::uint32_t hash = 2166136261U;
-  for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
-  return hash;
-}
-
 // Eight bytes of the text as one number, the first byte lowest.
 std::uint64_t EightBytes(const char* at) {
   std::uint64_t bytes = 0;
@@ -436,8 +429,8 @@ void TextParser::PushName(std::string_view name) {
   // zero byte, so no two names pack alike and none packs into 0.
   const std::uint64_t packed = Packed(name, end_);
   constexpr int kSlotBits = std::countr_zero(kNamesKept);
-  const size_t slot =
-      packed != 0 ? (packed * 0x9E3779B97F4A7C15U) >> (64 - kSlotBits) : HashOf(name) % kNamesKept;
+  const size_t slot = packed != 0 ? (packed * 0x9E3779B97F4A7C15U) >> (64 - kSlotBits)
+                                  : base::ShortHash(name) % kNamesKept;
   const auto position = static_cast<lua_Integer>(slot) + 1;
   KeptName& kept = kept_names_[slot];
   if (names_ != 0 && (packed != 0 ? kept.packed == packed : kept.text == name)) {
