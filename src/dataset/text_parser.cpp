@@ -330,7 +330,7 @@ void TextParser::PushValue() {
   if (first == '{') {
     PushTable();
   } else if (base::IsDigit(first)) {
-    if (!PushShortInteger(false)) PushNumber();
+    if (!PushShortInteger(false)) PushLongNumber(false);
   } else if (first == '-' || first == '.') {
     PushNumber();
   } else if (first == '"' || first == '\'') {
@@ -452,7 +452,11 @@ void TextParser::PushNumber() {
     if (const char first = Peek(); !base::IsDigit(first) && first != '.') FailExpecting("a number");
   }
 
-  if (PushShortInteger(negative)) return;
+  if (!PushShortInteger(negative)) PushLongNumber(negative);
+}
+
+// A numeral that is no short whole number, after its sign.
+void TextParser::PushLongNumber(bool negative) {
   const auto reads_as = [this](auto& number) {
     const auto [stop, error] = std::from_chars(at_, end_, number);
     if (error != std::errc() || (stop != end_ && (base::IsNameByte(*stop) || *stop == '.'))) {

@@ -68,6 +68,7 @@ class TextParser {
   [[gnu::always_inline]] inline bool AcceptEquals();
   void PushNumber();
   bool PushShortInteger(bool negative);
+  void PushLongNumber(bool negative);
   [[gnu::always_inline]] inline void PushWhole(lua::Integer integer, bool negative);
   bool ReadZeroDivisor();
   void PushHexadecimal(bool negative);
