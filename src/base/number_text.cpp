@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "orvik/base/error.h"
@@ -60,7 +61,49 @@ std::string NumberText(double number) {
   return text;
 }
 
+namespace {
+
+// Writes a number of at most thirteen digits, six of them after the point, as "%.14g" does, which
+// is most numbers in datasets. The general conversion takes some ten times as long. Where the
+// number scaled by a power of ten is whole, it lies so near that decimal that the fourteen digits
+// of the conversion round to it.
+bool AppendShortDecimal(std::string& out, double number) {
+  constexpr std::array<double, 7> kScales{1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+  constexpr std::array<std::uint64_t, 7> kPowers{1, 10, 100, 1'000, 10'000, 100'000, 1'000'000};
+  constexpr double kDigitsBound = 1e13;
+  // Below this, the conversion writes an exponent.
+  constexpr double kLeastFixed = 1e-4;
+  const double magnitude = std::fabs(number);
+  if (!(magnitude >= kLeastFixed && magnitude < kDigitsBound)) return false;
+  for (size_t places = 0; places < kScales.size(); ++places) {
+    const double scaled = magnitude * kScales[places];
+    if (scaled >= kDigitsBound) return false;
+    if (scaled != std::floor(scaled)) continue;
+    const auto digits = static_cast<std::uint64_t>(scaled);
+    std::uint64_t fraction = digits % kPowers[places];
+    size_t shown = places;
+    for (; shown > 0 && fraction % 10 == 0; --shown) fraction /= 10;
+    std::array<char, 32> buffer{};
+    char* at = buffer.data();
+    if (number < 0) *at++ = '-';
+    at = std::to_chars(at, buffer.data() + buffer.size(), digits / kPowers[places]).ptr;
+    if (shown > 0) {
+      *at++ = '.';
+      char* end = at + shown;
+      for (char* digit = end; digit != at; fraction /= 10)
+        *--digit = static_cast<char>('0' + fraction % 10);
+      at = end;
+    }
+    out.append(buffer.data(), at);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void AppendNumberText(std::string& out, double number) {
+  if (AppendShortDecimal(out, number)) return;
   std::array<char, 32> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
                                     std::chars_format::general, 14);

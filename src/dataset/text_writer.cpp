@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <limits>
@@ -73,8 +74,49 @@ constexpr EscapeLetters EscapesOf(Dialect dialect) {
   return letters;
 }
 
+// A line break and the indent after it, as far as the common depths go.
+using LineStart = std::array<char, 65>;
+
+constexpr LineStart LineOf(char indent) {
+  LineStart line{};
+  line.fill(indent);
+  line[0] = '\n';
+  return line;
+}
+
+constexpr LineStart kTabbedLine = LineOf('\t');
+constexpr LineStart kSpacedLine = LineOf(' ');
+
 constexpr EscapeLetters kLuaEscapes = EscapesOf(Dialect::kTableText);
 constexpr EscapeLetters kDictionaryEscapes = EscapesOf(Dialect::kDictionary);
+
+// Copies `count` bytes, from sizeof(Word) to twice that, as a word at each end.
+template <typename Word>
+void CopyEnds(char* to, const char* from, size_t count) {
+  Word head = 0;
+  Word tail = 0;
+  std::memcpy(&head, from, sizeof head);
+  std::memcpy(&tail, from + count - sizeof tail, sizeof tail);
+  std::memcpy(to, &head, sizeof head);
+  std::memcpy(to + count - sizeof tail, &tail, sizeof tail);
+}
+
+// Copies `count` bytes. Most of what is written is a few bytes long, which two overlapping moves
+// copy without calling the library.
+inline char* CopyBytes(char* to, const char* from, size_t count) {
+  if (count > 16) {
+    std::memcpy(to, from, count);
+  } else if (count >= 8) {
+    CopyEnds<std::uint64_t>(to, from, count);
+  } else if (count >= 4) {
+    CopyEnds<std::uint32_t>(to, from, count);
+  } else if (count > 0) {
+    to[0] = from[0];
+    to[count / 2] = from[count / 2];
+    to[count - 1] = from[count - 1];
+  }
+  return to + count;
+}
 
 // The text as it is written, over what the string held, which is room already made. An item makes
 // its room once and then stores its bytes, where appending to the string checks its room at every
@@ -105,7 +147,7 @@ class TextOut {
     return *this;
   }
   TextOut& operator+=(std::string_view bytes) {
-    at_ = std::copy(bytes.begin(), bytes.end(), Room(bytes.size()));
+    at_ = CopyBytes(Room(bytes.size()), bytes.data(), bytes.size());
     return *this;
   }
   void Repeat(size_t count, char byte) { at_ = std::fill_n(Room(count), count, byte); }
@@ -152,20 +194,57 @@ void AppendQuoted(TextOut& out, std::string_view text, Dialect dialect) {
   for (size_t index = 0; index < text.size(); ++index) {
     const char letter = escapes[static_cast<unsigned char>(text[index])];
     if (letter == 0) continue;
-    at = std::copy(text.begin() + static_cast<std::ptrdiff_t>(run),
-                   text.begin() + static_cast<std::ptrdiff_t>(index), at);
+    at = CopyBytes(at, text.data() + run, index - run);
     *at++ = '\\';
     *at++ = letter;
     run = index + 1;
   }
-  at = std::copy(text.begin() + static_cast<std::ptrdiff_t>(run), text.end(), at);
+  at = CopyBytes(at, text.data() + run, text.size() - run);
   *at++ = quote;
   out.Advance(at);
 }
 
+// A boolean, number or string, read off the stack. The string is the interpreter's own, which the
+// table that holds it keeps alive.
+struct Scalar {
+  std::string_view Text() const { return {text, size}; }
+
+  // Which of these holds the value follows from `type` and `is_integer`.
+  union {
+    lua_Integer integer = 0;
+    double number;
+    const char* text;
+    bool boolean;
+  };
+  size_t size = 0;
+  int type = LUA_TNIL;
+  bool is_integer = false;
+};
+
+// Whether a value of the type is a Scalar.
+constexpr bool IsScalar(int type) {
+  return type == LUA_TBOOLEAN || type == LUA_TNUMBER || type == LUA_TSTRING;
+}
+
+Scalar ScalarAt(lua_State* state, int index, int type) {
+  Scalar scalar;
+  scalar.type = type;
+  if (type == LUA_TBOOLEAN) {
+    scalar.boolean = lua_toboolean(state, index) != 0;
+  } else if (type == LUA_TSTRING) {
+    scalar.text = lua_tolstring(state, index, &scalar.size);
+  } else if (lua_isinteger(state, index)) {
+    scalar.is_integer = true;
+    scalar.integer = lua_tointeger(state, index);
+  } else {
+    scalar.number = lua_tonumber(state, index);
+  }
+  return scalar;
+}
+
 // A number or string key of the table being written. The string is the interpreter's own, which
-// the table keeps alive. `slot` is where the value waits on the stack, or 0 when it is to be read
-// again by its key.
+// the table keeps alive. A scalar value is `held`; any other waits on the stack at `slot`, or is
+// read again by its key where `slot` is 0.
 struct Key {
   enum class Kind : std::uint8_t { kInteger, kFloat, kString };
 
@@ -176,16 +255,21 @@ struct Key {
     return kind == Kind::kInteger ? static_cast<long double>(integer) : number;
   }
 
-  Kind kind = Kind::kInteger;
-  int value_type = LUA_TNIL;
-  int slot = 0;
-  lua_Integer integer = 0;
-  double number = 0;
-  const char* text = nullptr;
+  // Which of these holds the key follows from `kind`.
+  union {
+    lua_Integer integer = 0;
+    double number;
+    const char* text;
+  };
   size_t size = 0;
-  // The first eight bytes of the text, the first one highest, and zeros after a shorter text:
-  // where they differ, they order the texts.
+  // For a string, as the sort needs it: the first eight bytes of the text, the first one highest,
+  // and zeros after a shorter text. Where they differ, they order the texts.
   std::uint64_t head = 0;
+  Scalar held;
+  int slot = 0;
+  int value_type = LUA_TNIL;
+  Kind kind = Kind::kInteger;
+  bool is_held = false;
 };
 
 std::uint64_t HeadOf(std::string_view text) {
@@ -208,16 +292,79 @@ bool NumberBefore(const Key& left, const Key& right) {
   return left.Magnitude() < right.Magnitude();
 }
 
-// In the order of table text (see key_order.h), from `first` on.
-void SortKeys(std::vector<Key>& keys, size_t first) {
+// Puts the places of `keys` in `order` in the order of table text (see key_order.h).
+void SortKeys(const std::vector<Key>& keys, std::span<std::uint32_t> order) {
+  const auto key = [&keys](std::uint32_t place) -> const Key& { return keys[place]; };
   dataset::SortKeys(
-      std::span(keys).subspan(first), [](const Key& key) { return key.IsString(); }, NumberBefore,
-      StringBefore,
-      [](const Key& key) {
-        return key.kind == Key::Kind::kInteger ? static_cast<double>(key.integer) : key.number;
+      order, [&](std::uint32_t place) { return key(place).IsString(); },
+      [&](std::uint32_t left, std::uint32_t right) { return NumberBefore(key(left), key(right)); },
+      [&](std::uint32_t left, std::uint32_t right) { return StringBefore(key(left), key(right)); },
+      [&](std::uint32_t place) {
+        const Key& number = key(place);
+        return number.kind == Key::Kind::kInteger ? static_cast<double>(number.integer)
+                                                  : number.number;
       },
-      [](const Key& key) { return key.Text(); });
+      [&](std::uint32_t place) { return key(place).Text(); });
 }
+
+// The orders of the string keys of tables sorted lately. The rows of a dataset mostly have one of a
+// few sets of keys, which the pass meets in the same order as the same strings, so their order is
+// known without sorting.
+class KnownOrders {
+ public:
+  // Puts the places of keys[first...] in order, as known or by sorting.
+  void Order(std::vector<Key>& keys, size_t first, std::vector<std::uint32_t>& order) {
+    order.resize(keys.size());
+    const std::span<std::uint32_t> places = std::span(order).subspan(first);
+    const std::span<const Key> sorted = std::span(keys).subspan(first);
+    std::uint64_t hash = sorted.size();
+    for (const Key& key : sorted) {
+      if (!key.IsString() || sorted.size() < 2) return Sort(keys, first, places);
+      hash = (hash ^ reinterpret_cast<std::uintptr_t>(key.text)) * 0x100000001b3U;
+    }
+    Known& known = known_[(hash >> 32) % known_.size()];
+    const auto base = static_cast<std::uint32_t>(first);
+    if (known.Matches(sorted)) {
+      for (size_t at = 0; at < places.size(); ++at) places[at] = base + known.order[at];
+      return;
+    }
+    Sort(keys, first, places);
+    known.texts.clear();
+    known.order.clear();
+    for (size_t at = 0; at < places.size(); ++at) {
+      known.texts.push_back(sorted[at].text);
+      known.order.push_back(places[at] - base);
+    }
+  }
+
+ private:
+  static void Sort(std::vector<Key>& keys, size_t first, std::span<std::uint32_t> places) {
+    for (size_t at = 0; at < places.size(); ++at)
+      places[at] = static_cast<std::uint32_t>(first + at);
+    if (places.size() < 2) return;
+    for (size_t at = first; at < keys.size(); ++at) {
+      if (keys[at].IsString()) keys[at].head = HeadOf(keys[at].Text());
+    }
+    SortKeys(keys, places);
+  }
+
+  struct Known {
+    bool Matches(std::span<const Key> keys) const {
+      if (keys.size() != texts.size()) return false;
+      for (size_t at = 0; at < texts.size(); ++at) {
+        if (keys[at].text != texts[at]) return false;
+      }
+      return true;
+    }
+
+    // The interpreter's strings, in the order of the pass, and the place in the pass of each key
+    // in turn.
+    std::vector<const char*> texts;
+    std::vector<std::uint32_t> order;
+  };
+
+  std::array<Known, 32> known_;
+};
 
 // For a number key: a float key is never whole, as the interpreter stores those as integers.
 bool IsListKey(lua_State* state, int index, lua_Integer length) {
@@ -323,18 +470,9 @@ class TextWriter {
       case LUA_TFUNCTION:
         break;
       case LUA_TBOOLEAN:
-        out_ += lua_toboolean(state_, -1) ? (dictionary_ ? "True" : "true")
-                                          : (dictionary_ ? "False" : "false");
-        break;
       case LUA_TNUMBER:
-        if (lua_isinteger(state_, -1)) {
-          WriteInteger(lua_tointeger(state_, -1));
-        } else {
-          WriteFraction(lua_tonumber(state_, -1), options_.number_format);
-        }
-        break;
       case LUA_TSTRING:
-        AppendQuoted(out_, StringAt(-1), options_.dialect);
+        WriteScalar(ScalarAt(state_, -1, type));
         break;
       case LUA_TTABLE:
         WriteTable(depth, registers);
@@ -342,6 +480,18 @@ class TextWriter {
       default:
         AppendQuoted(out_, fmt::format("[inserializeable datatype:{}]", luaL_typename(state_, -1)),
                      options_.dialect);
+    }
+  }
+
+  void WriteScalar(const Scalar& scalar) {
+    if (scalar.type == LUA_TSTRING) {
+      AppendQuoted(out_, scalar.Text(), options_.dialect);
+    } else if (scalar.type == LUA_TBOOLEAN) {
+      out_ += scalar.boolean ? (dictionary_ ? "True" : "true") : (dictionary_ ? "False" : "false");
+    } else if (scalar.is_integer) {
+      WriteInteger(scalar.integer);
+    } else {
+      WriteFraction(scalar.number, options_.number_format);
     }
   }
 
@@ -404,13 +554,9 @@ class TextWriter {
     OpenTable table{hooked ? slot + 1 : slot, depth + 1, crowded ? registers - 2 : kPlenty};
 
     out_ += '{';
-    BreakLine();
     WriteItems(table, crowded);
-    if (!table.empty) {
-      if (dictionary_) out_ += ',';
-      BreakLine();
-    }
-    Indent(depth);
+    if (!table.empty && dictionary_) out_ += ',';
+    NewLine(depth);
     out_ += '}';
     if (hooked) lua_pop(state_, 1);
     --open_tables_;
@@ -451,11 +597,14 @@ class TextWriter {
   }
 
   // The rest of the pass of lua_next, from the entry on top of the stack when `met` is set, else
-  // from the key on top. The pass leaves each value on the stack for the sorted keys to find.
+  // from the key on top. The pass holds each boolean, number and string, and leaves other values on
+  // the stack for the sorted keys to find.
   void WriteKeyedItems(OpenTable& table, lua_Integer length, bool met) {
     const size_t first = keys_.size();
     std::vector<lua::Entry> unwritable;
     bool keeping = true;
+    // A value that may be written by a name is looked up on the stack.
+    const bool holding = options_.names.IsNil();
     for (bool more = met || lua_next(state_, table.index) != 0; more;
          more = lua_next(state_, table.index) != 0) {
       const int key_type = lua_type(state_, -2);
@@ -465,11 +614,11 @@ class TextWriter {
         lua_pop(state_, 1);
         continue;
       }
-      Key key{.value_type = value_type};
+      Key key;
+      key.value_type = value_type;
       if (key_type == LUA_TSTRING) {
         key.kind = Key::Kind::kString;
         key.text = lua_tolstring(state_, -2, &key.size);
-        key.head = HeadOf(key.Text());
       } else if (key_type != LUA_TNUMBER) {
         unwritable.push_back({lua::Value::At(state_, -2), lua::Value::At(state_, -1)});
         lua_pop(state_, 1);
@@ -479,6 +628,13 @@ class TextWriter {
       } else {
         key.kind = Key::Kind::kFloat;
         key.number = lua_tonumber(state_, -2);
+      }
+      if (holding && IsScalar(value_type)) {
+        key.is_held = true;
+        key.held = ScalarAt(state_, -1, value_type);
+        lua_pop(state_, 1);
+        keys_.push_back(key);
+        continue;
       }
       // A table too large for the stack has its values read again.
       keeping = keeping && lua_checkstack(state_, kStackHeadroom);
@@ -491,9 +647,13 @@ class TextWriter {
       keys_.push_back(key);
     }
 
-    if (keys_.size() - first > 1) SortKeys(keys_, first);
+    known_orders_.Order(keys_, first, order_);
     for (size_t at = first; at < keys_.size(); ++at) {
-      const Key key = keys_[at];
+      const Key key = keys_[order_[at]];
+      if (key.is_held) {
+        WriteItem(table, &key, key.value_type);
+        continue;
+      }
       if (key.slot != 0) {
         lua_pushvalue(state_, key.slot);
       } else {
@@ -504,10 +664,14 @@ class TextWriter {
       lua_pop(state_, 1);
     }
     keys_.resize(first);
+    order_.resize(first);
 
     for (const auto& [key, value] : unwritable) {
       const std::string text = fmt::format("[inserializeable datatype for key:{}]", key.TypeName());
-      const Key placeholder{.kind = Key::Kind::kString, .text = text.data(), .size = text.size()};
+      Key placeholder;
+      placeholder.kind = Key::Kind::kString;
+      placeholder.text = text.data();
+      placeholder.size = text.size();
       value.Push(state_);
       WriteItem(table, &placeholder, lua_type(state_, -1));
       lua_pop(state_, 1);
@@ -528,12 +692,9 @@ class TextWriter {
 
   // A list item has no key but its position.
   void WriteItem(OpenTable& table, const Key* key, int value_type, lua_Integer position = 0) {
-    if (!table.empty) {
-      out_ += ',';
-      BreakLine();
-    }
+    if (!table.empty) out_ += ',';
     table.empty = false;
-    Indent(table.item_depth);
+    NewLine(table.item_depth);
     const size_t key_start = out_.size();
     size_t key_end = key_start;
     if (key != nullptr) {
@@ -543,7 +704,11 @@ class TextWriter {
       out_ += options_.layout == Layout::kCompact ? separator.substr(1, 1) : separator;
     }
     try {
-      WriteValue(table.item_depth, table.item_registers, value_type);
+      if (key != nullptr && key->is_held) {
+        WriteScalar(key->held);
+      } else {
+        WriteValue(table.item_depth, table.item_registers, value_type);
+      }
     } catch (UnwritableNumber& fault) {
       // The key as written: a bare name, or in brackets.
       const std::string name(out_.View(key_start, key_end - key_start));
@@ -607,19 +772,26 @@ class TextWriter {
     return 1 + most;
   }
 
-  std::string_view StringAt(int index) const {
-    size_t size = 0;
-    const char* text = lua_tolstring(state_, index, &size);
-    return {text, size};
-  }
-
   void Indent(int depth) {
     if (options_.layout == Layout::kCompact) return;
-    out_.Repeat(static_cast<size_t>(depth) * (dictionary_ ? 4 : 1), dictionary_ ? ' ' : '\t');
+    out_.Repeat(IndentWidth(depth), dictionary_ ? ' ' : '\t');
   }
 
-  void BreakLine() {
-    if (options_.layout == Layout::kLines) out_ += '\n';
+  size_t IndentWidth(int depth) const { return static_cast<size_t>(depth) * (dictionary_ ? 4 : 1); }
+
+  // A line break where the layout has them, then the indent of `depth`: most often one short copy
+  // of the start of a line.
+  void NewLine(int depth) {
+    if (options_.layout == Layout::kCompact) return;
+    const bool breaks = options_.layout == Layout::kLines;
+    const size_t width = IndentWidth(depth);
+    const LineStart& start = dictionary_ ? kSpacedLine : kTabbedLine;
+    if (width < start.size()) {
+      out_ += std::string_view(start.data() + (breaks ? 0 : 1), width + (breaks ? 1 : 0));
+      return;
+    }
+    if (breaks) out_ += '\n';
+    out_.Repeat(width, dictionary_ ? ' ' : '\t');
   }
 
   lua_State* state_;
@@ -628,6 +800,9 @@ class TextWriter {
   OpenTables open_;
   // The keys of the tables being written, the innermost last.
   std::vector<Key> keys_;
+  // The places in keys_ of the keys to write, in turn.
+  std::vector<std::uint32_t> order_;
+  KnownOrders known_orders_;
   std::array<const char*, 64> bare_keys_{};
   int open_tables_ = 0;
   TextOut& out_;

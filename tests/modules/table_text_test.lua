@@ -46,6 +46,26 @@ check.case("values, keys and their order", function()
   check.equal(write(among, false, true), "{1,2,[7]=7,w=0,x=0,y=0,z=0}")
 end)
 
+-- Rows of one table share sets of keys, whose order the writer may know from an earlier row; each
+-- row must read as it does written alone, whatever set and insertion order it has.
+check.case("rows of many sets of keys each keep their order", function()
+  local names = { "id", "name", "icon", "level", "b", "a", "rate", "zz", "_x", "Q", "level2", "a1" }
+  math.randomseed(7)
+  local rows, texts = {}, {}
+  for row = 1, 400 do
+    local fields = {}
+    for _ = 1, math.random(1, 8) do
+      local name = names[math.random(#names)]
+      fields[name] = row
+    end
+    if row % 9 == 0 then fields[row % 4 + 1] = true end
+    if row % 13 == 0 then fields[2.5] = "x" end
+    rows[row] = fields
+    texts[row] = write(fields, false, true)
+  end
+  check.equal(write(rows, false, true), "{" .. table.concat(texts, ",") .. "}")
+end)
+
 check.case("a write that a name's hook starts meanwhile leaves both texts whole", function()
   local long = {}
   for n = 1, 5000 do long[n] = n end
