@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -35,6 +36,9 @@ constexpr int kStackHeadroom = 2048;
 
 // "%.14g" shows every digit of an integer below this, which is as far as dictionary text goes.
 constexpr lua_Integer kShortInteger = 100'000'000'000'000;
+
+// A sign and nineteen digits at most.
+constexpr size_t kIntegerRoom = 20;
 
 // The interpreter reads the digits of the least integer as a float too large for an integer, and a
 // hexadecimal integer wraps around.
@@ -183,12 +187,12 @@ class TakenRoom {
   std::string room_;
 };
 
-// Copies the runs between escapes whole, into room made for the worst case.
-void AppendQuoted(TextOut& out, std::string_view text, Dialect dialect) {
+// The literal at `at`, which has room for QuotedRoom(text) bytes; answers its end. Copies the runs
+// between escapes whole.
+char* Quote(char* at, std::string_view text, Dialect dialect) {
   const bool dictionary = dialect == Dialect::kDictionary;
   const EscapeLetters& escapes = dictionary ? kDictionaryEscapes : kLuaEscapes;
   const char quote = dictionary ? '\'' : '"';
-  char* at = out.Room(2 * text.size() + 2);
   *at++ = quote;
   size_t run = 0;
   for (size_t index = 0; index < text.size(); ++index) {
@@ -201,7 +205,13 @@ void AppendQuoted(TextOut& out, std::string_view text, Dialect dialect) {
   }
   at = CopyBytes(at, text.data() + run, text.size() - run);
   *at++ = quote;
-  out.Advance(at);
+  return at;
+}
+
+size_t QuotedRoom(std::string_view text) { return 2 * text.size() + 2; }
+
+void AppendQuoted(TextOut& out, std::string_view text, Dialect dialect) {
+  out.Advance(Quote(out.Room(QuotedRoom(text)), text, dialect));
 }
 
 // A boolean, number or string, read off the stack. The string is the interpreter's own, which the
@@ -437,6 +447,7 @@ class TextWriter {
       : state_(state),
         options_(options),
         dictionary_(options.dialect == Dialect::kDictionary),
+        holding_(options.names.IsNil()),
         open_(state),
         out_(out) {}
 
@@ -515,8 +526,8 @@ class TextWriter {
     } else if (integer == std::numeric_limits<lua_Integer>::min()) {
       out_ += kLeastInteger;
     } else {
-      const fmt::format_int digits(integer);
-      out_ += std::string_view(digits.data(), digits.size());
+      char* at = out_.Room(kIntegerRoom);
+      out_.Advance(std::to_chars(at, at + kIntegerRoom, integer).ptr);
     }
   }
 
@@ -548,8 +559,15 @@ class TextWriter {
     // Only a table with hooks may be a row, whose fields lie elsewhere.
     const bool hooked = lua_getmetatable(state_, -1) != 0;
     if (hooked) {
+      // The rows of a plain table mostly share their hooks, which then need asking only once.
+      const void* hooks = lua_topointer(state_, -1);
       lua_pop(state_, 1);
-      PushOwnFields(state_);
+      if (hooks == plain_hooks_) {
+        lua_pushvalue(state_, -1);
+      } else {
+        PushOwnFields(state_);
+        if (lua_rawequal(state_, -1, -2) != 0) plain_hooks_ = hooks;
+      }
     }
     OpenTable table{hooked ? slot + 1 : slot, depth + 1, crowded ? registers - 2 : kPlenty};
 
@@ -592,7 +610,10 @@ class TextWriter {
 
   // Of the value on top of the stack, which it pops.
   void WriteListItem(OpenTable& table, int type, lua_Integer position) {
-    if (type != LUA_TFUNCTION) WriteItem(table, nullptr, type, position);
+    if (type != LUA_TFUNCTION && !(holding_ && IsScalar(type) &&
+                                   WritePlainItem(table, nullptr, ScalarAt(state_, -1, type)))) {
+      WriteItem(table, nullptr, type, position);
+    }
     lua_pop(state_, 1);
   }
 
@@ -603,8 +624,6 @@ class TextWriter {
     const size_t first = keys_.size();
     std::vector<lua::Entry> unwritable;
     bool keeping = true;
-    // A value that may be written by a name is looked up on the stack.
-    const bool holding = options_.names.IsNil();
     for (bool more = met || lua_next(state_, table.index) != 0; more;
          more = lua_next(state_, table.index) != 0) {
       const int key_type = lua_type(state_, -2);
@@ -629,7 +648,7 @@ class TextWriter {
         key.kind = Key::Kind::kFloat;
         key.number = lua_tonumber(state_, -2);
       }
-      if (holding && IsScalar(value_type)) {
+      if (holding_ && IsScalar(value_type)) {
         key.is_held = true;
         key.held = ScalarAt(state_, -1, value_type);
         lua_pop(state_, 1);
@@ -651,7 +670,7 @@ class TextWriter {
     for (size_t at = first; at < keys_.size(); ++at) {
       const Key key = keys_[order_[at]];
       if (key.is_held) {
-        WriteItem(table, &key, key.value_type);
+        if (!WritePlainItem(table, &key, key.held)) WriteItem(table, &key, key.value_type);
         continue;
       }
       if (key.slot != 0) {
@@ -688,6 +707,43 @@ class TextWriter {
       case Key::Kind::kString:
         lua_pushlstring(state_, key.text, key.size);
     }
+  }
+
+  // The most common item, written into room made once: a boolean, a whole number or a string, with
+  // no key or a bare name. False for an item of another kind, which is left to WriteItem.
+  bool WritePlainItem(OpenTable& table, const Key* key, const Scalar& value) {
+    const bool whole =
+        value.type != LUA_TNUMBER ||
+        (value.is_integer && value.integer != std::numeric_limits<lua_Integer>::min());
+    const size_t width = IndentWidth(table.item_depth);
+    if (dictionary_ || !whole || width >= kTabbedLine.size() ||
+        (key != nullptr && !(key->IsString() && IsBare(*key)))) {
+      return false;
+    }
+    constexpr std::string_view kSeparator = " = ";
+    const size_t key_room = key == nullptr ? 0 : key->size + kSeparator.size();
+    const size_t value_room = value.type == LUA_TSTRING ? QuotedRoom(value.Text()) : kIntegerRoom;
+    char* at = out_.Room(1 + kTabbedLine.size() + key_room + value_room);
+    if (!table.empty) *at++ = ',';
+    table.empty = false;
+    if (options_.layout == Layout::kLines) at = CopyBytes(at, kTabbedLine.data(), width + 1);
+    if (options_.layout == Layout::kOneLine) at = CopyBytes(at, kTabbedLine.data() + 1, width);
+    if (key != nullptr) {
+      at = CopyBytes(at, key->text, key->size);
+      const std::string_view separator =
+          options_.layout == Layout::kCompact ? kSeparator.substr(1, 1) : kSeparator;
+      at = CopyBytes(at, separator.data(), separator.size());
+    }
+    if (value.type == LUA_TSTRING) {
+      at = Quote(at, value.Text(), options_.dialect);
+    } else if (value.type == LUA_TBOOLEAN) {
+      const std::string_view word = value.boolean ? "true" : "false";
+      at = CopyBytes(at, word.data(), word.size());
+    } else {
+      at = std::to_chars(at, at + kIntegerRoom, value.integer).ptr;
+    }
+    out_.Advance(at);
+    return true;
   }
 
   // A list item has no key but its position.
@@ -797,6 +853,9 @@ class TextWriter {
   lua_State* state_;
   const TextOptions& options_;
   const bool dictionary_;
+  // Whether a boolean, number or string may be held apart from the stack; not where any value may
+  // be written by a name, which is looked up on the stack.
+  const bool holding_;
   OpenTables open_;
   // The keys of the tables being written, the innermost last.
   std::vector<Key> keys_;
@@ -805,6 +864,8 @@ class TextWriter {
   KnownOrders known_orders_;
   std::array<const char*, 64> bare_keys_{};
   int open_tables_ = 0;
+  // The hooks last met of a table that holds its own fields.
+  const void* plain_hooks_ = nullptr;
   TextOut& out_;
   // A number as the format writes it, before it joins the text.
   std::string number_;
