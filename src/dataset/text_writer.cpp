@@ -633,15 +633,16 @@ class TextWriter {
         lua_pop(state_, 1);
         continue;
       }
-      Key key;
+      if (key_type != LUA_TSTRING && key_type != LUA_TNUMBER) {
+        unwritable.push_back({lua::Value::At(state_, -2), lua::Value::At(state_, -1)});
+        lua_pop(state_, 1);
+        continue;
+      }
+      Key& key = keys_.emplace_back();
       key.value_type = value_type;
       if (key_type == LUA_TSTRING) {
         key.kind = Key::Kind::kString;
         key.text = lua_tolstring(state_, -2, &key.size);
-      } else if (key_type != LUA_TNUMBER) {
-        unwritable.push_back({lua::Value::At(state_, -2), lua::Value::At(state_, -1)});
-        lua_pop(state_, 1);
-        continue;
       } else if (lua_isinteger(state_, -2)) {
         key.integer = lua_tointeger(state_, -2);
       } else {
@@ -652,7 +653,6 @@ class TextWriter {
         key.is_held = true;
         key.held = ScalarAt(state_, -1, value_type);
         lua_pop(state_, 1);
-        keys_.push_back(key);
         continue;
       }
       // A table too large for the stack has its values read again.
@@ -663,16 +663,17 @@ class TextWriter {
       } else {
         lua_pop(state_, 1);
       }
-      keys_.push_back(key);
     }
 
     known_orders_.Order(keys_, first, order_);
     for (size_t at = first; at < keys_.size(); ++at) {
-      const Key key = keys_[order_[at]];
-      if (key.is_held) {
-        if (!WritePlainItem(table, &key, key.held)) WriteItem(table, &key, key.value_type);
+      if (const Key& held = keys_[order_[at]]; held.is_held) {
+        // A held value opens no table, so no key joins keys_ meanwhile.
+        if (!WritePlainItem(table, &held, held.held)) WriteItem(table, &held, held.value_type);
         continue;
       }
+      // A table's own keys join keys_ while it is written, which may move them.
+      const Key key = keys_[order_[at]];
       if (key.slot != 0) {
         lua_pushvalue(state_, key.slot);
       } else {
