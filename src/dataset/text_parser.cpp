@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "orvik/base/bytes.h"
@@ -203,9 +204,12 @@ TextParser::TextParser(lua::Context context, std::string_view text, std::string 
   checked_from_ = text_.data() + stop;
 }
 
-lua::Value TextParser::ReadValue() {
+lua::Value TextParser::ReadValue(const ItemHook* items) {
   // A short text, such as a sheet's cell, would spend more on the strings' table than it saves.
   constexpr size_t kWorthKeepingNames = 4096;
+  // A value read inside this one, as a name's index, has a hook of its own or none.
+  const auto outer =
+      std::pair(std::exchange(items_, items), std::exchange(items_depth_, depth_ + 1));
   lua::DropPushedOnThrow(state_, [this] {
     if (text_.size() < kWorthKeepingNames) {
       names_ = 0;
@@ -218,6 +222,7 @@ lua::Value TextParser::ReadValue() {
     lua_remove(state_, names_);
     names_ = 0;
   });
+  std::tie(items_, items_depth_) = outer;
   return lua::Value::Pop(state_);
 }
 
@@ -286,6 +291,8 @@ inline char TextParser::Peek() {
     SkipComment();
   }
 }
+
+bool TextParser::AtTable() { return Peek() == '{'; }
 
 void TextParser::SkipComment() {
   const std::string_view rest = Rest();
@@ -365,23 +372,25 @@ void TextParser::PushTable() {
   if (shapes_.size() <= depth) shapes_.resize(depth + 1);
   const bool guessed = depth > 1 && shapes_[depth].has_value();
   TableBuilder table(state_, keyed_, guessed ? &*shapes_[depth] : nullptr);
+  const bool hooked = items_ != nullptr && depth == items_depth_;
   lua_Integer lowest_index = std::numeric_limits<lua_Integer>::max();
   for (char next = Peek(); next != '}'; next = Peek()) {
     if (next == '[') {
       if (const lua_Integer index = PushBracketedKey(); index > 0) {
         lowest_index = std::min(lowest_index, index);
       }
-      PushValue();
+      PushItem(hooked, 0);
       table.AddKeyed();
     } else if (!StartsName(next)) {
-      PushValue();
+      PushItem(hooked, table.list_length() + 1);
       table.AddPositional();
     } else if (const std::string_view name = TakeWord(); AcceptEquals()) {
       PushName(name);
-      PushValue();
+      PushItem(hooked, 0);
       table.AddKeyed();
     } else {
       PushNamed(name);
+      if (hooked && lua_istable(state_, -1)) (*items_)(false, table.list_length() + 1);
       table.AddPositional();
     }
     // Which of the two the interpreter keeps depends on how it batches items.
@@ -397,6 +406,15 @@ void TextParser::PushTable() {
   table.Finish(lowest_index != std::numeric_limits<lua_Integer>::max());
   shapes_[depth] = table.shape();
   --depth_;
+}
+
+void TextParser::PushItem(bool hooked, lua::Integer position) {
+  if (!hooked) [[likely]] {
+    return PushValue();
+  }
+  const bool written_out = AtTable();
+  PushValue();
+  if (lua_istable(state_, -1)) (*items_)(written_out, position);
 }
 
 // Answers the key when it is a whole number, else 0.
