@@ -420,6 +420,19 @@ void TextParser::PushItem(bool hooked, lua::Integer position) {
 // Answers the key when it is a whole number, else 0.
 lua::Integer TextParser::PushBracketedKey() {
   ++at_;
+  // Most keys are short whole numbers, written `[digits] = `, which need neither the checks of a
+  // key of any kind nor the general skips.
+  if (numbers_ == NumberForms::kFinite && at_ != end_ && base::IsDigit(*at_) &&
+      PushShortInteger(false)) {
+    const lua::Integer key = lua_tointeger(state_, -1);
+    if (end_ - at_ >= 4 && std::memcmp(at_, "] = ", 4) == 0) {
+      at_ += 4;
+    } else {
+      Expect("]");
+      Expect("=");
+    }
+    return key;
+  }
   PushValue();
   const int type = lua_type(state_, -1);
   if (type != LUA_TNUMBER && type != LUA_TSTRING) Fail("expected a number or a string as a key");
@@ -475,6 +488,7 @@ void TextParser::PushNumber() {
 
 // A numeral that is no short whole number, after its sign.
 void TextParser::PushLongNumber(bool negative) {
+  if (PushShortDecimal(negative)) return;
   const auto reads_as = [this](auto& number) {
     const auto [stop, error] = std::from_chars(at_, end_, number);
     if (error != std::errc() || (stop != end_ && (base::IsNameByte(*stop) || *stop == '.'))) {
@@ -493,6 +507,40 @@ void TextParser::PushLongNumber(bool negative) {
   } else {
     FailExpecting("a finite decimal number");
   }
+}
+
+// A numeral of digits around a point, such as 0.25, and of at most 15 digits. Those digits as a
+// whole number and the power of ten that divides it are both exact as doubles, so their quotient is
+// rounded just as the reading of the text would round it.
+bool TextParser::PushShortDecimal(bool negative) {
+  constexpr int kExactDigits = 15;
+  static constexpr auto kPowersOfTen = [] {
+    std::array<double, kExactDigits + 1> powers{};
+    double power = 1;
+    for (double& entry : powers) {
+      entry = power;
+      power *= 10;
+    }
+    return powers;
+  }();
+  const char* at = at_;
+  std::uint64_t digits = 0;
+  int count = 0;
+  for (; at != end_ && base::IsDigit(*at); ++at, ++count) {
+    digits = digits * 10 + static_cast<unsigned>(*at - '0');
+  }
+  if (at == end_ || *at != '.') return false;
+  const char* const point = at++;
+  for (; at != end_ && base::IsDigit(*at); ++at, ++count) {
+    digits = digits * 10 + static_cast<unsigned>(*at - '0');
+  }
+  if (count == 0 || count > kExactDigits || (at != end_ && (base::IsNameByte(*at) || *at == '.'))) {
+    return false;
+  }
+  const double number = static_cast<double>(digits) / kPowersOfTen[at - point - 1];
+  lua_pushnumber(state_, negative ? -number : number);
+  at_ = at;
+  return true;
 }
 
 // Most numbers are short whole ones: up to 18 digits cannot overflow, and need no general reading.

@@ -78,6 +78,7 @@ class TextParser {
   void PushNumber();
   bool PushShortInteger(bool negative);
   void PushLongNumber(bool negative);
+  bool PushShortDecimal(bool negative);
   [[gnu::always_inline]] inline void PushWhole(lua::Integer integer, bool negative);
   bool ReadZeroDivisor();
   void PushHexadecimal(bool negative);
