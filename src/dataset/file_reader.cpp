@@ -197,10 +197,11 @@ class FileReader {
   // was written out for a local in the statement just before, as nothing else can refer to it yet:
   // its entries move to the stand-in, which takes its place as the local. Keys other than names
   // would lie elsewhere in the stand-in, and a record's own hooks would not move, so such a record
-  // is left to the general way.
+  // is left to the general way, as are rows that are their own hooks.
   bool TakeOverHooks(const Fresh& fresh) {
     const void* const hooks = row_hooks_.Identity();
-    if (fresh.local == nullptr || hooks != fresh.table || fresh.local->Identity() != hooks) {
+    if (fresh.local == nullptr || hooks != fresh.table || fresh.local->Identity() != hooks ||
+        hooks == early_rows_.Identity()) {
       return false;
     }
     lua_State* state = context_.raw();

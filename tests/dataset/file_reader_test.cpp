@@ -173,6 +173,9 @@ local __default_values = { cost = {}, level = 1 }
                "then setmetatable(row, setmetatable(base, {})) end end\nreturn t",
            rows + standard + "return setmetatable({ t = t }, { __index = t })",
            rows + "local t = { [1] = t }\n" + standard + "return t",
+           "local t = { a = { x = 1 }, __newindex = " + refusal + " }\n" +
+               "for _, row in pairs(t) do if type(row) == 'table' then setmetatable(row, t) end " +
+               "end\nreturn t",
        }) {
     // A file this large has the collector wait, and only then are rows sealed as they are read.
     for (const std::string& text : {body, "--" + std::string(size_t{1} << 20, '-') + "\n" + body}) {
