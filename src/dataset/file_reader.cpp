@@ -1,6 +1,7 @@
 #include "orvik/dataset/file_reader.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <utility>
@@ -280,7 +281,10 @@ class FileReader {
     const Value key = ReadIndex();
     if (!key.IsNil() && IsEarlyRows(local)) GiveUpEarlyRows();
     local.Push(state);
-    if (key.IsNil()) return NoteResolved(state);
+    if (key.IsNil()) {
+      if (local.IsTable()) NoteResolved(local.Identity());
+      return;
+    }
     if (local.IsTable()) {
       key.Push(state);
       lua_rawget(state, -2);
@@ -290,15 +294,17 @@ class FileReader {
       lua_pushnil(state);
     }
     if (lua_isnil(state, -1)) parser_.Fail(fmt::format("{}[{}] is not set", name, key.ToText()));
-    NoteResolved(state);
+    if (lua_istable(state, -1)) NoteResolved(lua_topointer(state, -1));
   }
 
-  // Only a table that a name gives can stand in two places.
-  void NoteResolved(lua_State* state) {
-    if (!lua_istable(state, -1)) return;
-    const void* table = lua_topointer(state, -1);
-    if (table != last_resolved_) resolved_tables_.insert(table);
-    last_resolved_ = table;
+  // Only a table that a name gives can stand in two places. Rows name the same few shared tables
+  // over and over, so those noted last are kept where they are found without a search.
+  void NoteResolved(const void* table) {
+    const auto address = reinterpret_cast<std::uintptr_t>(table);
+    const void*& recent = recently_resolved_[(address * 0x9E3779B97F4A7C15U) >> 59];
+    if (recent == table) return;
+    resolved_tables_.insert(table);
+    recent = table;
   }
 
   // The key of `[key]` or `.key`; nil when neither follows.
@@ -440,7 +446,7 @@ class FileReader {
   Value pending_rows_;
   Value pending_hooks_;
   TableSet resolved_tables_;
-  const void* last_resolved_ = nullptr;
+  std::array<const void*, 32> recently_resolved_{};
   bool rows_sealed_ = false;
   Fresh fresh_;
   // The rows sealed as they were read: their table, the stand-in hook record that their fields
