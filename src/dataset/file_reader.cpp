@@ -354,6 +354,7 @@ class FileReader {
     return seal_early_ && !early_tried_ && scopes_.size() == 1 && !name.starts_with("__rt_");
   }
 
+  // Reads the table of the rows, and seals each row written out in it as soon as it is read.
   Value ReadEarlyRows() {
     early_tried_ = true;
     lua_State* state = context_.raw();
