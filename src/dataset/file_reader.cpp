@@ -1,8 +1,10 @@
 #include "orvik/dataset/file_reader.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 #include "orvik/base/bytes.h"
 #include "orvik/base/error.h"
@@ -39,16 +41,29 @@ class FileReader {
         scopes_(1) {}
 
   // Reads the whole text. With `seal`, the rows of the dataset that it answers are made read-only
-  // in the same pass that gives them the file's row hooks.
-  Value Read(bool seal) {
+  // in the same pass that gives them the file's row hooks, or with `early` as they are read, which
+  // spares that pass meeting each row again once the processor's caches have let it go. While the
+  // collector runs, it would search the rows' extra tables all through the read, which costs more
+  // than the pass: loading the region so took 6% more instructions.
+  Value Read(bool seal, bool early = false) {
+    seal_early_ = seal && early;
     Value dataset = ReadAll();
     if (seal && pending_hooks_ && pending_rows_ == dataset) {
-      PushRowsAndHooks();
-      SealRows(context_.raw(), -2, -1, &resolved_tables_);
-      lua_pop(context_.raw(), 2);
+      // A hook record with a finalizer would have the rows collected through it, had they been
+      // given it now, and not before.
+      if (IsEarlyRows(dataset) && pending_hooks_.Identity() == early_hooks_.Identity() &&
+          pending_hooks_.RawGet("__gc").IsNil()) {
+        SealNamedRows();
+      } else {
+        GiveUpEarlyRows();
+        PushRowsAndHooks();
+        SealRows(context_.raw(), -2, -1, &resolved_tables_);
+        lua_pop(context_.raw(), 2);
+      }
       pending_hooks_ = {};
       rows_sealed_ = true;
     }
+    GiveUpEarlyRows();
     HookPendingRows();
     return dataset;
   }
@@ -56,6 +71,12 @@ class FileReader {
   bool rows_sealed() const { return rows_sealed_; }
 
  private:
+  // A table just written out for a local, while nothing but that local refers to it.
+  struct Fresh {
+    Value* local = nullptr;
+    const void* table = nullptr;
+  };
+
   Value ReadAll() {
     while (!parser_.Accept("return")) {
       if (parser_.AtEnd()) parser_.Fail("the file does not return its dataset");
@@ -73,6 +94,7 @@ class FileReader {
   }
 
   void ReadStatement() {
+    const Fresh fresh = std::exchange(fresh_, {});
     if (parser_.Accept(";")) return;
     const std::string_view word = parser_.ReadName();
     if (word == "local") {
@@ -83,7 +105,7 @@ class FileReader {
       scopes_.pop_back();
       ForgetFoundLocals();
     } else if (word == "for") {
-      ReadRowLoop();
+      ReadRowLoop(fresh);
     } else if (word == "setmetatable") {
       ReadSetMetatable();
     } else if (word == "function") {
@@ -100,18 +122,23 @@ class FileReader {
     const bool is_function = parser_.Accept("function");
     const std::string_view name = parser_.ReadName();
     Value value;
+    bool written_out = false;
     if (is_function) {
       value = ReadWriteHook();
     } else if (parser_.Accept("=")) {
-      value = parser_.ReadValue();
+      written_out = parser_.AtTable();
+      value = written_out && MayHoldRows(name) ? ReadEarlyRows() : parser_.ReadValue();
     }
-    scopes_.back()[name] = std::move(value);
+    Value& local = scopes_.back()[name];
+    local = std::move(value);
     FoundLocalOf(name) = {};  // the new one may hide one that was found
+    if (written_out) fresh_ = {&local, local.Identity()};
   }
 
   // `function hooks.name() ... end` or `function hooks:name() ... end`, after its first word.
   void ReadHookDefinition() {
     const Value hooks = LocalTable(parser_.ReadName());
+    if (IsEarlyRows(hooks)) GiveUpEarlyRows();
     if (!parser_.Accept(":")) parser_.Expect(".");
     const std::string_view name = parser_.ReadName();
     hooks.RawSet(name, ReadWriteHook());
@@ -121,6 +148,7 @@ class FileReader {
   void ReadAssignment(const Value& table) {
     const Value key = ReadIndex();
     if (!table.IsTable() || key.IsNil()) parser_.Fail("expected an assignment to a table's entry");
+    if (IsEarlyRows(table)) GiveUpEarlyRows();
     if (pending_hooks_ && table == pending_rows_) HookPendingRows();
     parser_.Expect("=");
     table.RawSet(key, parser_.ReadValue());
@@ -128,7 +156,7 @@ class FileReader {
 
   // `for _, row in pairs(dataset) do setmetatable(row, hooks) end`, also with `next`, with the row
   // as `dataset[key]`, with a test that the row is a table, and with the row stored back.
-  void ReadRowLoop() {
+  void ReadRowLoop(const Fresh& fresh) {
     const std::string_view key = parser_.ReadName();
     const std::string_view row = parser_.Accept(",") ? parser_.ReadName() : std::string_view();
     parser_.Expect("in");
@@ -162,7 +190,38 @@ class FileReader {
     // nothing in between looks at a row's hooks.
     HookPendingRows();
     pending_rows_ = LocalTable(name);
+    if (IsEarlyRows(pending_rows_) && !TakeOverHooks(fresh)) GiveUpEarlyRows();
     pending_hooks_ = row_hooks_;
+  }
+
+  // The early rows' fields have the stand-in hook record. It can become the loop's record when that
+  // was written out for a local in the statement just before, as nothing else can refer to it yet:
+  // its entries move to the stand-in, which takes its place as the local. Keys other than names
+  // would lie elsewhere in the stand-in, and a record's own hooks would not move, so such a record
+  // is left to the general way, as are rows that are their own hooks.
+  bool TakeOverHooks(const Fresh& fresh) {
+    const void* const hooks = row_hooks_.Identity();
+    if (fresh.local == nullptr || hooks != fresh.table || fresh.local->Identity() != hooks ||
+        hooks == early_rows_.Identity()) {
+      return false;
+    }
+    lua_State* state = context_.raw();
+    const int top = lua_gettop(state);
+    row_hooks_.Push(state);
+    early_hooks_.Push(state);
+    bool movable = lua_getmetatable(state, top + 1) == 0;
+    for (lua_pushnil(state); movable && lua_next(state, top + 1) != 0;) {
+      movable = lua_type(state, -2) == LUA_TSTRING;
+      if (!movable) break;
+      lua_pushvalue(state, -2);
+      lua_insert(state, -2);
+      lua_rawset(state, top + 2);
+    }
+    lua_settop(state, top);
+    if (!movable) return false;
+    *fresh.local = early_hooks_;
+    row_hooks_ = early_hooks_;
+    return true;
   }
 
   void PushRowsAndHooks() {
@@ -172,6 +231,7 @@ class FileReader {
 
   void HookPendingRows() {
     if (!pending_hooks_) return;
+    if (IsEarlyRows(pending_rows_)) GiveUpEarlyRows();
     PushRowsAndHooks();
     HookRows(context_.raw());
     pending_hooks_ = {};
@@ -219,8 +279,12 @@ class FileReader {
     const Value& local = Local(name);
     if (local.IsNil()) parser_.Fail(fmt::format("\"{}\" is not set", name));
     const Value key = ReadIndex();
+    if (!key.IsNil() && IsEarlyRows(local)) GiveUpEarlyRows();
     local.Push(state);
-    if (key.IsNil()) return NoteResolved(state);
+    if (key.IsNil()) {
+      if (local.IsTable()) NoteResolved(local.Identity());
+      return;
+    }
     if (local.IsTable()) {
       key.Push(state);
       lua_rawget(state, -2);
@@ -230,15 +294,17 @@ class FileReader {
       lua_pushnil(state);
     }
     if (lua_isnil(state, -1)) parser_.Fail(fmt::format("{}[{}] is not set", name, key.ToText()));
-    NoteResolved(state);
+    if (lua_istable(state, -1)) NoteResolved(lua_topointer(state, -1));
   }
 
-  // Only a table that a name gives can stand in two places.
-  void NoteResolved(lua_State* state) {
-    if (!lua_istable(state, -1)) return;
-    const void* table = lua_topointer(state, -1);
-    if (table != last_resolved_) resolved_tables_.insert(table);
-    last_resolved_ = table;
+  // Only a table that a name gives can stand in two places. Rows name the same few shared tables
+  // over and over, so those noted last are kept where they are found without a search.
+  void NoteResolved(const void* table) {
+    const auto address = reinterpret_cast<std::uintptr_t>(table);
+    const void*& recent = recently_resolved_[(address * 0x9E3779B97F4A7C15U) >> 59];
+    if (recent == table) return;
+    resolved_tables_.insert(table);
+    recent = table;
   }
 
   // The key of `[key]` or `.key`; nil when neither follows.
@@ -281,6 +347,80 @@ class FileReader {
 
   void ForgetFoundLocals() { found_locals_.fill({}); }
 
+  // Whether a `local name = {...}` may be the dataset, and its rows be sealed as they are read: the
+  // first such table of the outermost scope that is not named as a shared table, as our writer
+  // gives a file. The rows stay sealed while the rest of the file only hooks and returns them.
+  bool MayHoldRows(std::string_view name) const {
+    return seal_early_ && !early_tried_ && scopes_.size() == 1 && !name.starts_with("__rt_");
+  }
+
+  // Reads the table of the rows, and seals each row written out in it as soon as it is read.
+  Value ReadEarlyRows() {
+    early_tried_ = true;
+    lua_State* state = context_.raw();
+    lua_createtable(state, 0, 4);  // the size the file's own record reaches
+    early_hooks_ = Value::At(state, -1);
+    const int hooks = lua_gettop(state);
+    const int names = PushRowHookNames(state);
+    const TextParser::ItemHook seal = [this, state, hooks, names](bool written_out,
+                                                                  lua::Integer position) {
+      if (written_out) return SealFreshRow(state, hooks, names);
+      // Later statements may change a table that a name gives, so it is sealed at the end.
+      NoteNamedRow(position);
+    };
+    Value rows;
+    lua::DropPushedOnThrow(state, [&] { rows = parser_.ReadValue(&seal); });
+    lua_settop(state, hooks - 1);
+    early_rows_ = rows;
+    return rows;
+  }
+
+  // Adds the key and the table of the item on top of the stack to the early rows that a name gave.
+  void NoteNamedRow(lua::Integer position) {
+    lua_State* state = context_.raw();
+    if (!early_named_) early_named_ = context_.NewTable();
+    early_named_.Push(state);
+    const auto count = static_cast<lua_Integer>(lua_rawlen(state, -1));
+    if (position > 0) {
+      lua_pushinteger(state, position);
+    } else {
+      lua_pushvalue(state, -3);
+    }
+    lua_rawseti(state, -2, count + 1);
+    lua_pushvalue(state, -2);
+    lua_rawseti(state, -2, count + 2);
+    lua_pop(state, 1);
+  }
+
+  bool IsEarlyRows(const Value& table) const {
+    return early_rows_ && table.Identity() == early_rows_.Identity();
+  }
+
+  // The file did hook and return the early rows: the rows that a name gave follow them.
+  void SealNamedRows() {
+    if (early_named_) {
+      lua_State* state = context_.raw();
+      early_rows_.Push(state);
+      early_hooks_.Push(state);
+      early_named_.Push(state);
+      SealListedRows(state, -3, -2, -1, &resolved_tables_);
+      lua_pop(state, 3);
+    }
+    early_rows_ = early_hooks_ = early_named_ = {};
+  }
+
+  // Something else than hooking and returning them reaches the early rows: they turn back into the
+  // plain tables that the file wrote, before anything can see them sealed.
+  void GiveUpEarlyRows() {
+    if (!early_rows_) return;
+    lua_State* state = context_.raw();
+    early_rows_.Push(state);
+    early_hooks_.Push(state);
+    UnsealFreshRows(state, -2, -1);
+    lua_pop(state, 2);
+    early_rows_ = early_hooks_ = early_named_ = {};
+  }
+
   const Value& LocalTable(std::string_view name) {
     const Value& local = Local(name);
     if (!local.IsTable()) parser_.Fail(fmt::format("\"{}\" is no table", name));
@@ -307,8 +447,17 @@ class FileReader {
   Value pending_rows_;
   Value pending_hooks_;
   TableSet resolved_tables_;
-  const void* last_resolved_ = nullptr;
+  std::array<const void*, 32> recently_resolved_{};
   bool rows_sealed_ = false;
+  Fresh fresh_;
+  // The rows sealed as they were read: their table, the stand-in hook record that their fields
+  // have, and the keys and tables of the rows that a name gave, to be sealed at the end. Nil
+  // unless the file has so far done nothing else with them than hook them.
+  bool seal_early_ = false;
+  bool early_tried_ = false;
+  Value early_rows_;
+  Value early_hooks_;
+  Value early_named_;
 };
 
 }  // namespace
@@ -339,7 +488,7 @@ Value ReadDataset(lua::Context context, const std::string& folder, std::string_v
   const lua::CollectorHold hold(context,
                                 4 * text.size());  // tables are about four times their text
   FileReader reader(context, text, file);
-  Value dataset = reader.Read(true);
+  Value dataset = reader.Read(true, hold.holding());
   FinishDataset(dataset, name, file, reader.rows_sealed());
   return dataset;
 }

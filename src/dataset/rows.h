@@ -21,6 +21,24 @@ using TableSet = std::unordered_set<const void*>;
 // tables; without the set any row may be shared, or already be read-only.
 void SealRows(lua_State* state, int dataset, int hooks, const TableSet* maybe_shared);
 
+// SealRows for only the entries that the list at the stack index `entries` names, as a key and a
+// table in turn: each table that still stands under its key. A key may be named more than once.
+void SealListedRows(lua_State* state, int dataset, int hooks, int entries,
+                    const TableSet* maybe_shared);
+
+// Pushes the names of the four hooks of a read-only row, for SealFreshRow, and answers the stack
+// index of the first.
+int PushRowHookNames(lua_State* state);
+
+// Gives the table on top of the stack, which nothing else refers to, the hook record at the stack
+// index `hooks` and puts a read-only row over it in its place. `names` is where PushRowHookNames
+// left the names.
+void SealFreshRow(lua_State* state, int hooks, int names);
+
+// Undoes SealFreshRow for every row of the dataset at `dataset` whose fields have the hook record
+// at `hooks`: its fields stand under its key again, without hooks.
+void UnsealFreshRows(lua_State* state, int dataset, int hooks);
+
 // Makes what a dataset file answered a loaded dataset: its rows turn read-only, unless they already
 // are, and it is told its `__name` and `__sourcefile`.
 void FinishDataset(const lua::Value& dataset, std::string_view name, std::string_view file,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "orvik/base/bytes.h"
@@ -203,9 +204,12 @@ TextParser::TextParser(lua::Context context, std::string_view text, std::string 
   checked_from_ = text_.data() + stop;
 }
 
-lua::Value TextParser::ReadValue() {
+lua::Value TextParser::ReadValue(const ItemHook* items) {
   // A short text, such as a sheet's cell, would spend more on the strings' table than it saves.
   constexpr size_t kWorthKeepingNames = 4096;
+  // A value read inside this one, as a name's index, has a hook of its own or none.
+  const auto outer =
+      std::pair(std::exchange(items_, items), std::exchange(items_depth_, depth_ + 1));
   lua::DropPushedOnThrow(state_, [this] {
     if (text_.size() < kWorthKeepingNames) {
       names_ = 0;
@@ -218,6 +222,7 @@ lua::Value TextParser::ReadValue() {
     lua_remove(state_, names_);
     names_ = 0;
   });
+  std::tie(items_, items_depth_) = outer;
   return lua::Value::Pop(state_);
 }
 
@@ -286,6 +291,8 @@ inline char TextParser::Peek() {
     SkipComment();
   }
 }
+
+bool TextParser::AtTable() { return Peek() == '{'; }
 
 void TextParser::SkipComment() {
   const std::string_view rest = Rest();
@@ -365,23 +372,25 @@ void TextParser::PushTable() {
   if (shapes_.size() <= depth) shapes_.resize(depth + 1);
   const bool guessed = depth > 1 && shapes_[depth].has_value();
   TableBuilder table(state_, keyed_, guessed ? &*shapes_[depth] : nullptr);
+  const bool hooked = items_ != nullptr && depth == items_depth_;
   lua_Integer lowest_index = std::numeric_limits<lua_Integer>::max();
   for (char next = Peek(); next != '}'; next = Peek()) {
     if (next == '[') {
       if (const lua_Integer index = PushBracketedKey(); index > 0) {
         lowest_index = std::min(lowest_index, index);
       }
-      PushValue();
+      PushItem(hooked, 0);
       table.AddKeyed();
     } else if (!StartsName(next)) {
-      PushValue();
+      PushItem(hooked, table.list_length() + 1);
       table.AddPositional();
     } else if (const std::string_view name = TakeWord(); AcceptEquals()) {
       PushName(name);
-      PushValue();
+      PushItem(hooked, 0);
       table.AddKeyed();
     } else {
       PushNamed(name);
+      if (hooked && lua_istable(state_, -1)) (*items_)(false, table.list_length() + 1);
       table.AddPositional();
     }
     // Which of the two the interpreter keeps depends on how it batches items.
@@ -399,9 +408,31 @@ void TextParser::PushTable() {
   --depth_;
 }
 
+void TextParser::PushItem(bool hooked, lua::Integer position) {
+  if (!hooked) [[likely]] {
+    return PushValue();
+  }
+  const bool written_out = AtTable();
+  PushValue();
+  if (lua_istable(state_, -1)) (*items_)(written_out, position);
+}
+
 // Answers the key when it is a whole number, else 0.
 lua::Integer TextParser::PushBracketedKey() {
   ++at_;
+  // Most keys are short whole numbers, written `[digits] = `, which need neither the checks of a
+  // key of any kind nor the general skips.
+  if (numbers_ == NumberForms::kFinite && at_ != end_ && base::IsDigit(*at_) &&
+      PushShortInteger(false)) {
+    const lua::Integer key = lua_tointeger(state_, -1);
+    if (end_ - at_ >= 4 && std::memcmp(at_, "] = ", 4) == 0) {
+      at_ += 4;
+    } else {
+      Expect("]");
+      Expect("=");
+    }
+    return key;
+  }
   PushValue();
   const int type = lua_type(state_, -1);
   if (type != LUA_TNUMBER && type != LUA_TSTRING) Fail("expected a number or a string as a key");
@@ -457,6 +488,7 @@ void TextParser::PushNumber() {
 
 // A numeral that is no short whole number, after its sign.
 void TextParser::PushLongNumber(bool negative) {
+  if (PushShortDecimal(negative)) return;
   const auto reads_as = [this](auto& number) {
     const auto [stop, error] = std::from_chars(at_, end_, number);
     if (error != std::errc() || (stop != end_ && (base::IsNameByte(*stop) || *stop == '.'))) {
@@ -475,6 +507,40 @@ void TextParser::PushLongNumber(bool negative) {
   } else {
     FailExpecting("a finite decimal number");
   }
+}
+
+// A numeral of digits around a point, such as 0.25, and of at most 15 digits. Those digits as a
+// whole number and the power of ten that divides it are both exact as doubles, so their quotient is
+// rounded just as the reading of the text would round it.
+bool TextParser::PushShortDecimal(bool negative) {
+  constexpr int kExactDigits = 15;
+  static constexpr auto kPowersOfTen = [] {
+    std::array<double, kExactDigits + 1> powers{};
+    double power = 1;
+    for (double& entry : powers) {
+      entry = power;
+      power *= 10;
+    }
+    return powers;
+  }();
+  const char* at = at_;
+  std::uint64_t digits = 0;
+  int count = 0;
+  for (; at != end_ && base::IsDigit(*at); ++at, ++count) {
+    digits = digits * 10 + static_cast<unsigned>(*at - '0');
+  }
+  if (at == end_ || *at != '.') return false;
+  const char* const point = at++;
+  for (; at != end_ && base::IsDigit(*at); ++at, ++count) {
+    digits = digits * 10 + static_cast<unsigned>(*at - '0');
+  }
+  if (count == 0 || count > kExactDigits || (at != end_ && (base::IsNameByte(*at) || *at == '.'))) {
+    return false;
+  }
+  const double number = static_cast<double>(digits) / kPowersOfTen[at - point - 1];
+  lua_pushnumber(state_, negative ? -number : number);
+  at_ = at;
+  return true;
 }
 
 // Most numbers are short whole ones: up to 18 digits cannot overflow, and need no general reading.

@@ -33,7 +33,13 @@ class TextParser {
   TextParser(lua::Context context, std::string_view text, std::string source = {},
              NameResolver resolver = {});
 
-  lua::Value ReadValue();
+  // Called for each item of the outermost table that is a table, with the item on top of the
+  // stack, and which it may replace. `written_out` tells a table written out in place from one
+  // that a name gave. A positional item's key is `position`; a keyed item's lies just below it,
+  // and `position` is 0.
+  using ItemHook = std::function<void(bool written_out, lua::Integer position)>;
+
+  lua::Value ReadValue(const ItemHook* items = nullptr);
 
   void SetNumberForms(NumberForms numbers) { numbers_ = numbers; }
 
@@ -48,6 +54,8 @@ class TextParser {
   void Expect(std::string_view token);
 
   bool AtEnd();
+  // Whether a table written out in place comes next.
+  bool AtTable();
   void ExpectEnd();
 
   [[noreturn]] void Fail(std::string_view problem) const;
@@ -64,11 +72,13 @@ class TextParser {
   void PushValue();
   void PushNamed(std::string_view name);
   void PushTable();
+  [[gnu::always_inline]] inline void PushItem(bool hooked, lua::Integer position);
   lua::Integer PushBracketedKey();
   [[gnu::always_inline]] inline bool AcceptEquals();
   void PushNumber();
   bool PushShortInteger(bool negative);
   void PushLongNumber(bool negative);
+  bool PushShortDecimal(bool negative);
   [[gnu::always_inline]] inline void PushWhole(lua::Integer integer, bool negative);
   bool ReadZeroDivisor();
   void PushHexadecimal(bool negative);
@@ -90,6 +100,9 @@ class TextParser {
   std::string source_;
   NameResolver resolver_;
   size_t depth_ = 0;
+  // What ReadValue was given, and the depth of the items it is for.
+  const ItemHook* items_ = nullptr;
+  size_t items_depth_ = 0;
   NumberForms numbers_ = NumberForms::kFinite;
   // The strings of the names, where the stack index names_ holds them, and the name in each of
   // their places.

@@ -16,6 +16,9 @@ class CollectorHold {
   CollectorHold& operator=(const CollectorHold&) = delete;
   ~CollectorHold();
 
+  // Whether the collector waits, which it does only for a large load.
+  bool holding() const { return held_ != nullptr; }
+
  private:
   lua_State* held_ = nullptr;
 };

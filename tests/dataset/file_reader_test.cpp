@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "orvik/base/file.h"
+#include "orvik/dataset/rows.h"
 #include "orvik/dataset/text_writer.h"
 #include "support/errors.h"
 #include "support/scratch.h"
@@ -89,6 +91,103 @@ TEST(DatasetFile, RefusesWhatItCannotFollowAndSaysWhere) {
     const std::string& file = text;
     EXPECT_THAT(test::ErrorOf([&] { ParseDatasetFile(state, file, "t.lua"); }),
                 testing::HasSubstr(error));
+  }
+}
+
+// Everything a loaded dataset holds, hidden hooks included, with each table named by where it is
+// first met, so that tables shared between rows show; functions only as such.
+constexpr const char* kDescribeLoaded = R"(
+  local names, count, describe = {}, 0, nil
+  local function order(a, b)
+    if type(a) ~= type(b) then return type(a) < type(b) end
+    return type(a) == "number" and a < b or tostring(a) < tostring(b)
+  end
+  function describe(value)
+    if type(value) == "function" then return "function" end
+    if type(value) ~= "table" then return ("%q"):format(value) end
+    if names[value] then return "@" .. names[value] end
+    count = count + 1
+    names[value] = count
+    local keys, parts = {}, {}
+    for key in next, value do keys[#keys + 1] = key end
+    table.sort(keys, order)
+    for _, key in ipairs(keys) do
+      parts[#parts + 1] = describe(key) .. "=" .. describe(rawget(value, key))
+    end
+    return ("#%d{%s}#%d<%s>"):format(count, table.concat(parts, ","), rawlen(value),
+                                     describe(debug.getmetatable(value)))
+  end
+  return describe(...)
+)";
+
+std::string DescribeLoaded(const lua::Value& dataset) {
+  const lua::Value describe = dataset.context().Compile(kDescribeLoaded, "describe");
+  return std::string(describe.Call({dataset}).AsString());
+}
+
+// The reader seals a large file's rows as it reads them, on the guess that the rest of the file
+// only hooks and returns them as our writer's files do; anything else turns them back into the
+// plain tables that the file wrote. Either way the dataset is the one that the script loader gives.
+TEST(DatasetFile, LoadsAsTheScriptLoaderWhetherRowsAreSealedAsTheyAreRead) {
+  const std::string rows = R"(
+local __rt_1 = { 3, 50 }
+local __rt_2 = { __mask = "B", cost = __rt_1 }
+local t =
+{
+  [10] = { __mask = "D", cost = __rt_1, level = 5 },
+  [11] = __rt_2,
+  [12] = __rt_2,
+  { 7, 8, name = "with a list" },
+  [13] = "no row",
+  [14] = { props = { { 5, 1 }, { 6, 2 } } },
+  x = __rt_1,
+}
+local __default_values = { cost = {}, level = 1 }
+)";
+  const std::string refusal = R"(function() error("Attempt to modify read-only table") end)";
+  const std::string record = "{ __index = __default_values, __newindex = " + refusal + " }";
+  const std::string loop =
+      "for _, row in pairs(t) do if type(row) == 'table' then setmetatable(row, base) end end\n";
+  const std::string tags = "setmetatable(t, { __default = __default_values, __hash = 5 })\n";
+  const std::string standard =
+      "do local base = " + record + "\n" + loop + "base.__metatable = false end\n" + tags;
+  const std::string other_first = "local other = { { a = 1 }, [2] = { b = 2 } }\n";
+  for (const std::string& body : {
+           // Sealed as read.
+           rows + standard + "return t",
+           rows + "local alias = t\n" + standard + "return alias",
+           // Turned back.
+           other_first + rows + "t.other = other\n" + standard + "return t",
+           rows + "local base = { __index = __default_values }\nbase.__newindex = " + refusal +
+               "\n" + loop + tags + "return t",
+           rows + "local base = { __index = __default_values, __newindex = " + refusal +
+               ", [1] = 1 }\n" + loop + "return t",
+           rows + "local base = " + record + "\n" + loop + "base.__gc = false\nreturn t",
+           rows + "local first = t[10]\n" + standard + "return t",
+           rows + "t[15] = { level = 2 }\n" + standard + "return t",
+           rows + "local base = " + record + "\n" + loop +
+               "setmetatable(t[10], { __index = {} })\nreturn t",
+           rows + "do local base = { __index = __rt_1 }\n" + loop + "end\nlocal base = " + record +
+               "\n" + loop + tags + "return t",
+           rows + "local base = " + record + "\nfor k, row in next, t do if type(row) == 'table' " +
+               "then setmetatable(row, setmetatable(base, {})) end end\nreturn t",
+           rows + standard + "return setmetatable({ t = t }, { __index = t })",
+           rows + "local t = { [1] = t }\n" + standard + "return t",
+           "local t = { a = { x = 1 }, __newindex = " + refusal + " }\n" +
+               "for _, row in pairs(t) do if type(row) == 'table' then setmetatable(row, t) end " +
+               "end\nreturn t",
+       }) {
+    // A file this large has the collector wait, and only then are rows sealed as they are read.
+    for (const std::string& text : {body, "--" + std::string(size_t{1} << 20, '-') + "\n" + body}) {
+      const test::ScratchFolder folder;
+      const std::string file = DatasetFile(folder.path(), "t");
+      base::UpdateFile(file, text);
+      const lua::State state;
+      const lua::Value run = state.Compile(text, "t").Call();
+      FinishDataset(run, "t", file);
+      EXPECT_EQ(DescribeLoaded(ReadDataset(state, folder.path(), "t")), DescribeLoaded(run))
+          << body;
+    }
   }
 }
 
