@@ -215,6 +215,15 @@ void PushOwnFields(lua_State* state) {
   lua_pushvalue(state, -1);
 }
 
+bool KeepOwnFields(lua_State* state, int hooks) {
+  hooks = lua_absindex(state, hooks);
+  lua_pushstring(state, "__pairs");
+  lua_rawget(state, hooks);
+  const bool is_row = lua_tocfunction(state, -1) == PairsOfRow;
+  lua_pop(state, 1);
+  return !is_row;
+}
+
 lua::Value Defaults(const lua::Value& dataset) {
   const lua::Value tags = dataset.Metatable();
   lua::Value defaults = tags ? tags.RawGet("__default") : lua::Value();

@@ -50,6 +50,10 @@ lua::Value OwnFields(const lua::Value& table);
 // OwnFields of the table on top of the stack, pushed above it.
 void PushOwnFields(lua_State* state);
 
+// Whether PushOwnFields pushes every table that has the hooks at the stack index `hooks` itself:
+// whether they are not a read-only row's.
+bool KeepOwnFields(lua_State* state, int hooks);
+
 // A dataset's `__default`; nil when it has none.
 lua::Value Defaults(const lua::Value& dataset);
 

@@ -322,14 +322,17 @@ void SortKeys(const std::vector<Key>& keys, std::span<std::uint32_t> order) {
 // known without sorting.
 class KnownOrders {
  public:
-  // Puts the places of keys[first...] in order, as known or by sorting.
-  void Order(std::vector<Key>& keys, size_t first, std::vector<std::uint32_t>& order) {
+  // Puts the places of keys[first...] in order, as known or by sorting. Without `knowing`, by
+  // sorting alone.
+  void Order(std::vector<Key>& keys, size_t first, std::vector<std::uint32_t>& order,
+             bool knowing) {
     order.resize(keys.size());
     const std::span<std::uint32_t> places = std::span(order).subspan(first);
     const std::span<const Key> sorted = std::span(keys).subspan(first);
+    if (!knowing || sorted.size() < 2) return Sort(keys, first, places);
     std::uint64_t hash = sorted.size();
     for (const Key& key : sorted) {
-      if (!key.IsString() || sorted.size() < 2) return Sort(keys, first, places);
+      if (!key.IsString()) return Sort(keys, first, places);
       hash = (hash ^ reinterpret_cast<std::uintptr_t>(key.text)) * 0x100000001b3U;
     }
     Known& known = known_[(hash >> 32) % known_.size()];
@@ -561,12 +564,12 @@ class TextWriter {
     if (hooked) {
       // The rows of a plain table mostly share their hooks, which then need asking only once.
       const void* hooks = lua_topointer(state_, -1);
+      if (hooks != plain_hooks_ && KeepOwnFields(state_, -1)) plain_hooks_ = hooks;
       lua_pop(state_, 1);
       if (hooks == plain_hooks_) {
         lua_pushvalue(state_, -1);
       } else {
         PushOwnFields(state_);
-        if (lua_rawequal(state_, -1, -2) != 0) plain_hooks_ = hooks;
       }
     }
     OpenTable table{hooked ? slot + 1 : slot, depth + 1, crowded ? registers - 2 : kPlenty};
@@ -665,7 +668,8 @@ class TextWriter {
       }
     }
 
-    known_orders_.Order(keys_, first, order_);
+    // A name's hook may run a script, which might let key strings go and others take their places.
+    known_orders_.Order(keys_, first, order_, holding_);
     for (size_t at = first; at < keys_.size(); ++at) {
       if (const Key& held = keys_[order_[at]]; held.is_held) {
         // A held value opens no table, so no key joins keys_ meanwhile.
