@@ -205,22 +205,28 @@ lua::Value OwnFields(const lua::Value& table) {
 }
 
 void PushOwnFields(lua_State* state) {
-  if (luaL_getmetafield(state, -1, "__pairs") != LUA_TNIL) {
-    const bool is_row = lua_tocfunction(state, -1) == PairsOfRow;
-    lua_pop(state, 1);
-    const int hook = is_row ? luaL_getmetafield(state, -1, "__index") : LUA_TNIL;
-    if (hook == LUA_TTABLE) return;
-    if (hook != LUA_TNIL) lua_pop(state, 1);
+  if (lua_getmetatable(state, -1) != 0) {
+    PushOwnFieldsOverHooks(state);
+  } else {
+    lua_pushvalue(state, -1);
   }
-  lua_pushvalue(state, -1);
 }
 
-bool KeepOwnFields(lua_State* state, int hooks) {
-  hooks = lua_absindex(state, hooks);
+bool PushOwnFieldsOverHooks(lua_State* state) {
   lua_pushstring(state, "__pairs");
-  lua_rawget(state, hooks);
+  lua_rawget(state, -2);
   const bool is_row = lua_tocfunction(state, -1) == PairsOfRow;
   lua_pop(state, 1);
+  if (is_row) {
+    lua_pushstring(state, "__index");
+    if (lua_rawget(state, -2) == LUA_TTABLE) {
+      lua_remove(state, -2);
+      return false;
+    }
+    lua_pop(state, 1);
+  }
+  lua_pop(state, 1);
+  lua_pushvalue(state, -1);
   return !is_row;
 }
 

@@ -50,9 +50,10 @@ lua::Value OwnFields(const lua::Value& table);
 // OwnFields of the table on top of the stack, pushed above it.
 void PushOwnFields(lua_State* state);
 
-// Whether PushOwnFields pushes every table that has the hooks at the stack index `hooks` itself:
-// whether they are not a read-only row's.
-bool KeepOwnFields(lua_State* state, int hooks);
+// PushOwnFields for a table whose hooks lie on top of the stack, above it, in their place. Answers
+// whether every table with those hooks holds its own fields: whether they are not a read-only
+// row's.
+bool PushOwnFieldsOverHooks(lua_State* state);
 
 // A dataset's `__default`; nil when it has none.
 lua::Value Defaults(const lua::Value& dataset);

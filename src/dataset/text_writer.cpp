@@ -9,6 +9,7 @@
 #include <deque>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -501,7 +502,7 @@ class TextWriter {
     if (scalar.type == LUA_TSTRING) {
       AppendQuoted(out_, scalar.Text(), options_.dialect);
     } else if (scalar.type == LUA_TBOOLEAN) {
-      out_ += scalar.boolean ? (dictionary_ ? "True" : "true") : (dictionary_ ? "False" : "false");
+      out_ += BooleanWord(scalar.boolean);
     } else if (scalar.is_integer) {
       WriteInteger(scalar.integer);
     } else {
@@ -563,13 +564,11 @@ class TextWriter {
     const bool hooked = lua_getmetatable(state_, -1) != 0;
     if (hooked) {
       // The rows of a plain table mostly share their hooks, which then need asking only once.
-      const void* hooks = lua_topointer(state_, -1);
-      if (hooks != plain_hooks_ && KeepOwnFields(state_, -1)) plain_hooks_ = hooks;
-      lua_pop(state_, 1);
-      if (hooks == plain_hooks_) {
+      if (const void* hooks = lua_topointer(state_, -1); hooks == plain_hooks_) {
+        lua_pop(state_, 1);
         lua_pushvalue(state_, -1);
-      } else {
-        PushOwnFields(state_);
+      } else if (PushOwnFieldsOverHooks(state_)) {
+        plain_hooks_ = hooks;
       }
     }
     OpenTable table{hooked ? slot + 1 : slot, depth + 1, crowded ? registers - 2 : kPlenty};
@@ -720,29 +719,25 @@ class TextWriter {
     const bool whole =
         value.type != LUA_TNUMBER ||
         (value.is_integer && value.integer != std::numeric_limits<lua_Integer>::min());
-    const size_t width = IndentWidth(table.item_depth);
-    if (dictionary_ || !whole || width >= kTabbedLine.size() ||
-        (key != nullptr && !(key->IsString() && IsBare(*key)))) {
+    const std::optional<std::string_view> line = StartOfLine(table.item_depth);
+    if (dictionary_ || !whole || !line || (key != nullptr && !(key->IsString() && IsBare(*key)))) {
       return false;
     }
-    constexpr std::string_view kSeparator = " = ";
-    const size_t key_room = key == nullptr ? 0 : key->size + kSeparator.size();
+    const std::string_view separator = Separator();
+    const size_t key_room = key == nullptr ? 0 : key->size + separator.size();
     const size_t value_room = value.type == LUA_TSTRING ? QuotedRoom(value.Text()) : kIntegerRoom;
-    char* at = out_.Room(1 + kTabbedLine.size() + key_room + value_room);
+    char* at = out_.Room(1 + line->size() + key_room + value_room);
     if (!table.empty) *at++ = ',';
     table.empty = false;
-    if (options_.layout == Layout::kLines) at = CopyBytes(at, kTabbedLine.data(), width + 1);
-    if (options_.layout == Layout::kOneLine) at = CopyBytes(at, kTabbedLine.data() + 1, width);
+    at = CopyBytes(at, line->data(), line->size());
     if (key != nullptr) {
       at = CopyBytes(at, key->text, key->size);
-      const std::string_view separator =
-          options_.layout == Layout::kCompact ? kSeparator.substr(1, 1) : kSeparator;
       at = CopyBytes(at, separator.data(), separator.size());
     }
     if (value.type == LUA_TSTRING) {
       at = Quote(at, value.Text(), options_.dialect);
     } else if (value.type == LUA_TBOOLEAN) {
-      const std::string_view word = value.boolean ? "true" : "false";
+      const std::string_view word = BooleanWord(value.boolean);
       at = CopyBytes(at, word.data(), word.size());
     } else {
       at = std::to_chars(at, at + kIntegerRoom, value.integer).ptr;
@@ -761,8 +756,7 @@ class TextWriter {
     if (key != nullptr) {
       WriteKey(*key);
       key_end = out_.size();
-      const std::string_view separator = dictionary_ ? " : " : " = ";
-      out_ += options_.layout == Layout::kCompact ? separator.substr(1, 1) : separator;
+      out_ += Separator();
     }
     try {
       if (key != nullptr && key->is_held) {
@@ -840,19 +834,34 @@ class TextWriter {
 
   size_t IndentWidth(int depth) const { return static_cast<size_t>(depth) * (dictionary_ ? 4 : 1); }
 
-  // A line break where the layout has them, then the indent of `depth`: most often one short copy
-  // of the start of a line.
-  void NewLine(int depth) {
-    if (options_.layout == Layout::kCompact) return;
-    const bool breaks = options_.layout == Layout::kLines;
+  // A line break where the layout has them, then the indent of `depth`, as one run of the common
+  // line starts; none where the indent is deeper than they go.
+  std::optional<std::string_view> StartOfLine(int depth) const {
+    if (options_.layout == Layout::kCompact) return std::string_view();
     const size_t width = IndentWidth(depth);
-    const LineStart& start = dictionary_ ? kSpacedLine : kTabbedLine;
-    if (width < start.size()) {
-      out_ += std::string_view(start.data() + (breaks ? 0 : 1), width + (breaks ? 1 : 0));
+    const LineStart& line = dictionary_ ? kSpacedLine : kTabbedLine;
+    if (width >= line.size()) return std::nullopt;
+    const bool breaks = options_.layout == Layout::kLines;
+    return std::string_view(line.data() + (breaks ? 0 : 1), width + (breaks ? 1 : 0));
+  }
+
+  void NewLine(int depth) {
+    if (const std::optional<std::string_view> line = StartOfLine(depth)) {
+      out_ += *line;
       return;
     }
-    if (breaks) out_ += '\n';
-    out_.Repeat(width, dictionary_ ? ' ' : '\t');
+    if (options_.layout == Layout::kLines) out_ += '\n';
+    Indent(depth);
+  }
+
+  // Between a key and its value.
+  std::string_view Separator() const {
+    const std::string_view separator = dictionary_ ? " : " : " = ";
+    return options_.layout == Layout::kCompact ? separator.substr(1, 1) : separator;
+  }
+
+  std::string_view BooleanWord(bool value) const {
+    return value ? (dictionary_ ? "True" : "true") : (dictionary_ ? "False" : "false");
   }
 
   lua_State* state_;
