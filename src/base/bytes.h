@@ -26,6 +26,12 @@ constexpr std::uint32_t ShortHash(std::string_view text) {
   return hash;
 }
 
+// One of 2^bits places for `key`, by the top bits of its product with 2^64 over the golden ratio,
+// which spreads keys that differ in any of their bits, as addresses do in their low ones.
+constexpr size_t SlotOf(std::uint64_t key, int bits) {
+  return static_cast<size_t>((key * 0x9E3779B97F4A7C15U) >> (64 - bits));
+}
+
 // A letter or "_", then letters, digits and "_". Key words count.
 bool IsIdentifier(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "orvik/dataset/file_reader.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -300,8 +301,9 @@ class FileReader {
   // Only a table that a name gives can stand in two places. Rows name the same few shared tables
   // over and over, so those noted last are kept where they are found without a search.
   void NoteResolved(const void* table) {
-    const auto address = reinterpret_cast<std::uintptr_t>(table);
-    const void*& recent = recently_resolved_[(address * 0x9E3779B97F4A7C15U) >> 59];
+    constexpr int kRecentBits = std::countr_zero(kRecentlyResolved);
+    const void*& recent =
+        recently_resolved_[base::SlotOf(reinterpret_cast<std::uintptr_t>(table), kRecentBits)];
     if (recent == table) return;
     resolved_tables_.insert(table);
     recent = table;
@@ -447,7 +449,8 @@ class FileReader {
   Value pending_rows_;
   Value pending_hooks_;
   TableSet resolved_tables_;
-  std::array<const void*, 32> recently_resolved_{};
+  static constexpr size_t kRecentlyResolved = 32;
+  std::array<const void*, kRecentlyResolved> recently_resolved_{};
   bool rows_sealed_ = false;
   Fresh fresh_;
   // The rows sealed as they were read: their table, the stand-in hook record that their fields

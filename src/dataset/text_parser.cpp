@@ -460,8 +460,8 @@ void TextParser::PushName(std::string_view name) {
   // zero byte, so no two names pack alike and none packs into 0.
   const std::uint64_t packed = Packed(name, end_);
   constexpr int kSlotBits = std::countr_zero(kNamesKept);
-  const size_t slot = packed != 0 ? (packed * 0x9E3779B97F4A7C15U) >> (64 - kSlotBits)
-                                  : base::ShortHash(name) % kNamesKept;
+  const size_t slot =
+      packed != 0 ? base::SlotOf(packed, kSlotBits) : base::ShortHash(name) % kNamesKept;
   const auto position = static_cast<lua_Integer>(slot) + 1;
   KeptName& kept = kept_names_[slot];
   if (names_ != 0 && (packed != 0 ? kept.packed == packed : kept.text == name)) {
@@ -526,14 +526,15 @@ bool TextParser::PushShortDecimal(bool negative) {
   const char* at = at_;
   std::uint64_t digits = 0;
   int count = 0;
-  for (; at != end_ && base::IsDigit(*at); ++at, ++count) {
-    digits = digits * 10 + static_cast<unsigned>(*at - '0');
-  }
+  const auto take_digits = [&] {
+    for (; at != end_ && base::IsDigit(*at); ++at, ++count) {
+      digits = digits * 10 + static_cast<unsigned>(*at - '0');
+    }
+  };
+  take_digits();
   if (at == end_ || *at != '.') return false;
   const char* const point = at++;
-  for (; at != end_ && base::IsDigit(*at); ++at, ++count) {
-    digits = digits * 10 + static_cast<unsigned>(*at - '0');
-  }
+  take_digits();
   if (count == 0 || count > kExactDigits || (at != end_ && (base::IsNameByte(*at) || *at == '.'))) {
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -336,7 +337,7 @@ class KnownOrders {
       if (!key.IsString()) return Sort(keys, first, places);
       hash = (hash ^ reinterpret_cast<std::uintptr_t>(key.text)) * 0x100000001b3U;
     }
-    Known& known = known_[(hash >> 32) % known_.size()];
+    Known& known = known_[base::SlotOf(hash, std::countr_zero(known_.size()))];
     const auto base = static_cast<std::uint32_t>(first);
     if (known.Matches(sorted)) {
       for (size_t at = 0; at < places.size(); ++at) places[at] = base + known.order[at];
