@@ -154,10 +154,9 @@ Timed Collected(const Tool& tool, const std::function<void()>& work, int times =
 // `seconds`; the ratio is that of one call of each.
 void CollectedDuel(State& state, const Tool& tool, const std::function<void()>& ours,
                    const std::function<void()>& theirs, double seconds) {
-  const int our_times = Repetitions(Collected(tool, ours), seconds);
-  const int their_times = Repetitions(Collected(tool, theirs), seconds);
-  Duel(state, Collected(tool, ours, our_times), Collected(tool, theirs, their_times),
-       static_cast<double>(our_times) / their_times);
+  RepeatedDuel(
+      state, [&](int times) { return Collected(tool, ours, times); },
+      [&](int times) { return Collected(tool, theirs, times); }, seconds);
 }
 
 Value LoadAll(const Tool& tool, const std::vector<std::string>& names) {
@@ -243,15 +242,14 @@ Timed Writes(const std::string& name, bool pretty, int times) {
   };
 }
 
-// Against Penlight's pretty.write, on a tenth of the rows. It takes some forty times as long, so
+// Against Penlight's pretty.write, on a tenth of the rows. It takes some fifty times as long, so
 // ours is repeated that much more often. Each side writes in a new state: in one state that both
 // wrote in round after round, pretty.write grew slower by a few percent a round.
 void PrettyWriteDuel(State& state) {
   const std::string name = ItemDataset(state.range());
-  const int our_times = Repetitions(Writes(name, false, 1), 0.3);
-  const int their_times = Repetitions(Writes(name, true, 1), 0.3);
-  Duel(state, Writes(name, false, our_times), Writes(name, true, their_times),
-       static_cast<double>(our_times) / their_times);
+  RepeatedDuel(
+      state, [&name](int times) { return Writes(name, false, times); },
+      [&name](int times) { return Writes(name, true, times); }, 0.3);
 }
 
 // Against lua-cjson's encode, which writes JSON in no particular order, on one of the shapes.
@@ -317,10 +315,9 @@ Timed FieldReads(Loader loader, const char* field, int times) {
 
 // Reads of a field of a row against as many of a plain table's.
 void ReadFieldDuel(State& state, const char* field) {
-  const int plain_times = Repetitions(FieldReads(Loader::kDofile, "price", 1), 0.5);
-  const int times = Repetitions(FieldReads(Loader::kLibrary, field, 1), 0.5);
-  Duel(state, FieldReads(Loader::kDofile, "price", plain_times),
-       FieldReads(Loader::kLibrary, field, times), static_cast<double>(plain_times) / times);
+  RepeatedDuel(
+      state, [](int times) { return FieldReads(Loader::kDofile, "price", times); },
+      [field](int times) { return FieldReads(Loader::kLibrary, field, times); }, 0.5);
 }
 
 void Export(State& state) {

@@ -30,8 +30,15 @@ void Duel(benchmark::State& state, const Timed& measured, const Timed& reference
   state.counters["reference_ms"] = Median(reference_seconds) * 1e3;
 }
 
-int Repetitions(const Timed& work, double seconds) {
-  return std::max(1, static_cast<int>(std::ceil(seconds / work())));
+void RepeatedDuel(benchmark::State& state, const TimedTimes& measured, const TimedTimes& reference,
+                  double seconds) {
+  const auto repetitions = [seconds](const TimedTimes& work) {
+    return std::max(1, static_cast<int>(std::ceil(seconds / work(1)())));
+  };
+  const int measured_times = repetitions(measured);
+  const int reference_times = repetitions(reference);
+  Duel(state, measured(measured_times), reference(reference_times),
+       static_cast<double>(measured_times) / reference_times);
 }
 
 void AsDuel(benchmark::internal::Benchmark* benchmark, int rounds) {

@@ -31,8 +31,13 @@ double SecondsOf(Work&& work) {
 // each side's median time.
 void Duel(benchmark::State& state, const Timed& measured, const Timed& reference, double scale = 1);
 
-// How many times to repeat `work` so that it takes at least `seconds`, from one timing of it.
-int Repetitions(const Timed& work, double seconds);
+// A piece of work done so many times over.
+using TimedTimes = std::function<Timed(int times)>;
+
+// A duel of two pieces of work, each repeated so that it takes at least `seconds`, as one timing of
+// it done once tells; the ratio is that of one piece of each.
+void RepeatedDuel(benchmark::State& state, const TimedTimes& measured, const TimedTimes& reference,
+                  double seconds);
 
 // Registers `benchmark` as a duel of so many rounds.
 void AsDuel(benchmark::internal::Benchmark* benchmark, int rounds);
