@@ -245,7 +245,7 @@ Timed Writes(const std::string& name, bool pretty, int times) {
 // Against Penlight's pretty.write, on a tenth of the rows. It takes some fifty times as long, so
 // ours is repeated that much more often. Each side writes in a new state: in one state that both
 // wrote in round after round, pretty.write grew slower by a few percent a round. One of its writes
-// takes 0.27 to 0.35 seconds, so each side repeats until it takes 0.2: with a goal as long as the
+// takes 0.26 to 0.35 seconds, so each side repeats until it takes 0.2: with a goal as long as the
 // write, pretty.write would write once a round in some runs and twice in others, and its second
 // write in a state is the slower.
 void PrettyWriteDuel(State& state) {
